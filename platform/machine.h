@@ -1,0 +1,126 @@
+// Everything a program talks to: the screen, the keyboard, the mouse driver,
+// the text-window toolkit, the clock, the random numbers, data files, the
+// software interrupt and the hand-over to the next program. One Machine lives
+// for the whole suite; programs are constructed anew on it at every start.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/screen.h"
+#include "platform/toolkit.h"
+
+namespace platform {
+
+class Backend;
+
+// A run-time error of the original machine, with its number (53 "File not
+// found"). Programs that trap errors catch it; anything else reaches the host.
+struct RunError {
+  int number;
+  std::string detail;  // what was being done, for standard error
+};
+std::string run_error_message(int number);  // "File not found" for 53, ...
+
+// Thrown by run_program / chain_program / end_suite; only the host catches it.
+struct HandOver {
+  std::string to;  // empty: the suite ends
+  bool chained;
+};
+
+// The variables a chained run keeps (the water-movement family's block).
+struct CommonBlock {
+  float returning_from_tutorial = 0;
+  float box_frame_x1 = 0, box_frame_x2 = 0, box_frame_y1 = 0, box_frame_y2 = 0;
+  std::string question_text;
+  float last_fluid_level = 0;
+  float concentration_entry_status = 0;
+};
+
+struct Registers {
+  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, flags = 0;
+};
+
+struct MouseState {
+  int x = 0;  // 640x200 virtual units: 2 * pixel x
+  int y = 0;
+  bool left = false;
+  bool right = false;
+};
+
+class Keyboard {
+ public:
+  // "" when no key, one character, or "\0" + scan character for extended keys.
+  std::string inkey();
+  void push(std::string key);  // backends: append one key
+  bool empty() const;
+  void clear();
+
+ private:
+  std::deque<std::string> keys_;
+};
+
+class Machine {
+ public:
+  explicit Machine(Backend& backend);
+  ~Machine();
+
+  Screen screen;
+  Keyboard keyboard;
+  CommonBlock common;
+  Toolkit toolkit;  // windows and the mouse pointer as the toolkit sees them
+
+  // --- keys ---
+  std::string inkey();  // a non-waiting read: takes what the backend has already received
+  // Line input at the cursor: echo, Backspace edits, Enter ends and moves to
+  // the next row; the echo stops at the end of the row.
+  std::string input_line();
+  float input_single();
+  std::int32_t input_long();
+
+  // --- mouse driver ---
+  bool mouse_reset();  // detect and reset; false when no driver
+  bool mouse_present() const;
+  void mouse_show();
+  void mouse_hide();
+  bool mouse_shown() const;
+  MouseState mouse_state();  // polls the backend first
+  void set_mouse_page(int page);
+  int mouse_page() const;
+
+  // --- software interrupt: mouse function 1Dh (33h) and DOS 19h (21h) ---
+  void call_interrupt(int number, Registers& registers);
+
+  // --- time ---
+  double time_of_day();               // seconds since local midnight, with fractions
+  std::int32_t time_of_day_whole();   // rounded half to even
+  double seconds_since(double start); // midnight-safe elapsed time
+  void idle();                        // every busy wait calls this once per round
+  void delay(double seconds);         // busy wait on the time-of-day clock
+  float rnd();                        // uniform in [0,1), same sequence every start
+
+  // --- files ---
+  // The bytes of a data file beside the executable; RunError 53 when missing.
+  std::vector<std::uint8_t> load_data_file(std::string_view name);
+
+  // --- hand-over (never return) ---
+  bool program_present(std::string_view run_name);
+  [[noreturn]] void run_program(std::string_view run_name);    // zeroed common block
+  [[noreturn]] void chain_program(std::string_view run_name);  // keeps the common block
+  [[noreturn]] void end_suite();
+
+  Backend& backend() { return backend_; }
+
+ private:
+  Backend& backend_;
+  bool mouse_present_ = false;
+  int mouse_show_count_ = -1;
+  int mouse_page_ = 0;
+  double rnd_state_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+// The screen dialogues that the simulations, the start program and the
+// program menu share: the option picker, the framed text box, the continue
+// prompt and the number fields. Each program passes its own table (picker
+// kinds, title rule) as data; the routines are written once.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace dialogs {
+
+// ---------------------------------------------------------------- option picker
+struct PickerPreset {
+  int kind;
+  int rows;  // number of items n
+  int top, left, bottom, right;  // window interior in text cells
+  std::string_view title;
+  bool from_set_names;  // items come from data_set_names 1..n
+};
+
+struct PickerTable {
+  std::span<const PickerPreset> presets;
+  bool select_sixteen_colour_mode_first = false;  // "bufsim"
+  bool drop_pending_key = false;                  // "waypick"
+};
+
+// Every program's picker_presets.
+extern const PickerTable wholesim_pickers;
+extern const PickerTable tailsim_pickers;
+extern const PickerTable earlysim_pickers;
+extern const PickerTable tuftsim_pickers;
+extern const PickerTable bufsim_pickers;
+extern const PickerTable waypick_pickers;
+
+// item_text and data_set_names are 1-based (index 0 unused).
+using ItemTexts = std::array<std::string, 10>;
+
+// Shows the picker of `kind` and returns the chosen item (1..n) in `choice`.
+void choose_option(platform::Machine& machine, float& choice, float kind, const PickerTable& table,
+                   ItemTexts& item_text, const ItemTexts& data_set_names = {});
+
+// ---------------------------------------------------------------- text box
+struct BoxCoords {
+  std::int16_t top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Where the title goes (see show_text_box) and whether the frame is kept in
+// the common block.
+enum class TitleRule { kPlusTwo, kPlusOne, kPlusZero, kSalutor };
+struct TextBoxStyle {
+  TitleRule title_rule;
+  bool store_box_frame;  // tutorials and "rillpick"
+};
+inline constexpr TextBoxStyle kSimulationBox{TitleRule::kPlusTwo, false};  // wholesim, tailsim, earlysim
+inline constexpr TextBoxStyle kPlainBox{TitleRule::kPlusZero, false};      // tuftsim, bufsim, waypick
+inline constexpr TextBoxStyle kTutorialBox{TitleRule::kPlusOne, true};     // tutorials, rillpick
+inline constexpr TextBoxStyle kSalutorBox{TitleRule::kSalutor, false};
+
+void show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box,
+                   float unused, std::string_view title, const TextBoxStyle& style);
+
+// ---------------------------------------------------------------- continue prompt
+enum class ContinueStyle { kStandard, kBufsim };
+void wait_continue_click(platform::Machine& machine, float row,
+                         ContinueStyle style = ContinueStyle::kStandard);
+
+// ---------------------------------------------------------------- number fields
+void read_number_field(platform::Machine& machine, float row, float column, float& value,
+                       bool accept_minus = false);
+void read_nonzero_number_field(platform::Machine& machine, float row, float column, float& value);
+
+}  // namespace dialogs

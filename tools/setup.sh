@@ -1,0 +1,26 @@
+# Sourced by ./run and ./test: installs what is missing and configures a build.
+# Debian packages only.
+set -euo pipefail
+
+TAVEMONT_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+                   libsdl2-dev console-setup-linux zlib1g-dev)
+
+tavemont_install_packages() {
+  local missing=()
+  for p in "${TAVEMONT_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# tavemont_build DIR [cmake options...]
+tavemont_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}
