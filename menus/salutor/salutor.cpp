@@ -119,7 +119,7 @@ void Salutor::practice_menu_options(float& chosen_item, float& kind) {
   item_text_[4] = "Option 4";
   item_text_[5] = "Continue to Program Menu";
   for (;;) {
-    dialogs::choose_option(machine_, chosen_item, kind, kPracticePickers, item_text_);
+    dialogs::choose_option(machine_, chosen_item, kind, dialogs::salutor_pickers, item_text_);
     if (chosen_item == 5) return;
     platform::Screen& screen = machine_.screen;
     screen.cls();

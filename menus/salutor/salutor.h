@@ -11,13 +11,6 @@
 
 namespace salutor {
 
-// The start program's own picker table: the practice menu is the only
-// picker it shows.
-inline constexpr dialogs::PickerPreset kPracticePresets[] = {
-    {1, 5, 3, 3, 20, 38, "OPTIONS", false},
-};
-inline constexpr dialogs::PickerTable kPracticePickers{kPracticePresets, false, false};
-
 class Salutor : public platform::Program {
  public:
   explicit Salutor(platform::Machine& machine);
