@@ -1,5 +1,8 @@
 #include "menus/suite/run_names.h"
 
+#include "menus/salutor/salutor.h"
+#include "menus/waypick/waypick.h"
+
 // One include and one registration line per program, sorted by run name. The
 // build reads the registration lines to make the run-name links.
 
@@ -8,6 +11,8 @@ namespace menus {
 const platform::ProgramTable& program_table() {
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<namespace::Class>},
+      {"salutor", platform::make_program<salutor::Salutor>},
+      {"waypick", platform::make_program<waypick::Waypick>},
   };
   return table;
 }
