@@ -127,7 +127,7 @@ class Screen {
 
  private:
   Page& active_page_pixels();
-  int colour_mask() const;  // 15 or 3: colours are taken modulo the mode's count
+  int colour_mask() const;              // 15 or 3: colours are taken modulo the mode's count
   void plot(int x, int y, int colour);  // clipped, no last-point update
   void style_line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style);
   void plot_ellipse(int cx, int cy, int rx, int ry, int colour, bool partial, float start, float end);
@@ -144,7 +144,7 @@ class Screen {
   int bg_ = 0;
   int row_ = 1;
   int column_ = 1;
-  bool wrap_pending_ = false;  // a character went into column 40; wrap before the next
+  bool wrap_pending_ = false;      // a character went into column 40; wrap before the next
   int last_x_ = kScreenWidth / 2;  // last point referenced, where draw strings start
   int last_y_ = kScreenHeight / 2;
   std::optional<std::array<std::uint8_t, 1024>> program_glyphs_;

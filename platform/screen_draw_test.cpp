@@ -42,12 +42,8 @@ TEST(Circles, ExtentsByAspect) {
     float radius, aspect;
     int half_width, half_height;
   } cases[] = {
-      {6, 1.0f, 6, 6},
-      {25, Screen::kDefaultAspect, 25, 21},
-      {70, 1.5f, 47, 70},
-      {10, 0.3f, 10, 3},
-      {14, 0.3f, 14, 4},
-      {1, Screen::kDefaultAspect, 1, 1},
+      {6, 1.0f, 6, 6},   {25, Screen::kDefaultAspect, 25, 21}, {70, 1.5f, 47, 70}, {10, 0.3f, 10, 3},
+      {14, 0.3f, 14, 4}, {1, Screen::kDefaultAspect, 1, 1},
   };
   for (const auto& c : cases) {
     Screen s;
