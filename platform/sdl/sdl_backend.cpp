@@ -88,6 +88,10 @@ SdlBackend::SdlBackend(std::string program_dir)
   SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
   // Keys are taken by scancode from key events; text events would only queue up.
   SDL_StopTextInput();
+  // The desktop drivers sleep in the system until an event or the timeout;
+  // the others (dummy, offscreen, console) make SDL poll.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  native_wait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
 }
 
 SdlBackend::~SdlBackend() {
@@ -104,7 +108,20 @@ void SdlBackend::idle(Machine& machine) {
   if (closed_) machine.end_suite();
   present_if_needed(machine);
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, wait_milliseconds())) {
+  const int wait = wait_milliseconds();
+  bool arrived = false;
+  if (native_wait_) {
+    arrived = SDL_WaitEventTimeout(&event, wait) != 0;
+  } else {
+    // Without a native wait SDL's own timed wait wakes every millisecond;
+    // one sleep for the whole step costs a quarter as much.
+    arrived = SDL_PollEvent(&event) != 0;
+    if (!arrived) {
+      SDL_Delay(static_cast<Uint32>(wait));
+      arrived = SDL_PollEvent(&event) != 0;
+    }
+  }
+  if (arrived) {
     handle(machine, event);
     drain(machine);
   }
@@ -127,14 +144,23 @@ void SdlBackend::handle(Machine& machine, const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-        closed_ = true;
-      } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-        over_picture_ = false;
-        update_cursor();
-      } else {
-        // Exposed, resized, restored, shown: draw the picture afresh.
-        redraw_ = true;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          closed_ = true;
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          over_picture_ = false;
+          update_cursor();
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          redraw_ = true;  // the window needs the picture afresh
+          break;
+        default:
+          break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:

@@ -42,6 +42,7 @@ class SdlBackend : public Backend {
 
   // For tests and the benchmark.
   std::uint32_t window_id() const;
+  SDL_Window* window() const { return window_; }
   int presents() const { return presents_; }
   // The picture as last presented (0xRRGGBB, row by row), pointer included.
   std::span<const std::uint32_t> last_picture() const { return picture_; }
@@ -91,6 +92,7 @@ class SdlBackend : public Backend {
   bool pointer_shown_ = false;
   bool cursor_hidden_ = false;
   bool closed_ = false;
+  bool native_wait_ = false;  // SDL_WaitEventTimeout sleeps in the system
 
   bool clock_anchored_ = false;
   double anchor_day_seconds_ = 0;
