@@ -140,11 +140,25 @@ TEST_F(SdlBackendTest, RepeatsCountAndModifiersAloneAndAltEnterGiveNoKeys) {
   push_key(SDL_SCANCODE_DOWN);
   push_key(SDL_SCANCODE_DOWN, KMOD_NONE, true);  // held down: the key repeats
   push_key(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);
-  push_key(SDL_SCANCODE_RETURN, KMOD_LALT);  // the window's fullscreen toggle
-  push_key(SDL_SCANCODE_RETURN, KMOD_LALT);  // and back
   push_key(SDL_SCANCODE_X);
   backend_.idle(machine_);  // idle takes in input as pump does
   EXPECT_EQ(keys(), (std::vector<std::string>{ext('P'), ext('P'), "x"}));
+}
+
+TEST_F(SdlBackendTest, AltEnterTogglesDesktopFullscreenAndIsNoKey) {
+  auto fullscreen = [&] { return (SDL_GetWindowFlags(backend_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                 SDL_WINDOW_FULLSCREEN_DESKTOP; };
+  ASSERT_FALSE(fullscreen());
+  push_key(SDL_SCANCODE_RETURN, KMOD_LALT);
+  backend_.pump(machine_);
+  EXPECT_TRUE(fullscreen());
+  push_key(SDL_SCANCODE_RETURN, KMOD_RALT, true);  // held: no flickering back and forth
+  backend_.pump(machine_);
+  EXPECT_TRUE(fullscreen());
+  push_key(SDL_SCANCODE_KP_ENTER, KMOD_LALT);
+  backend_.pump(machine_);
+  EXPECT_FALSE(fullscreen());
+  EXPECT_TRUE(machine_.keyboard.empty());
 }
 
 TEST_F(SdlBackendTest, MousePositionsMapThroughTheLetterboxAndButtonsFollow) {
