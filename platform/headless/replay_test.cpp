@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/picture.h"
 #include "platform/headless/test_programs.h"
 
 namespace platform {
@@ -138,6 +140,24 @@ TEST(Replay, PngIsWritten) {
   std::string head(8, '\0');
   in.read(head.data(), 8);
   EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+}
+
+TEST(Replay, PngShowsThePointerOnlyWhileItIsShownOnTheVisiblePage) {
+  HeadlessBackend backend;
+  Machine machine(backend);
+  const std::string file = ::testing::TempDir() + "replay_pointer.png";
+  auto saved = [&] {
+    EXPECT_TRUE(save_visible_png(machine, 50, 60, file));
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::vector<std::uint8_t> plain = page_png(machine.screen, 0);
+  EXPECT_EQ(saved(), plain);
+  machine.mouse_reset();
+  machine.mouse_show();
+  EXPECT_NE(saved(), plain);
+  machine.set_mouse_page(1);
+  EXPECT_EQ(saved(), plain);
 }
 
 TEST(Replay, FileAndStandardInputNames) {
