@@ -123,6 +123,15 @@ TEST(Replay, SettingsTakeEffectAtTheNextWaitForInput) {
 TEST(Replay, WithoutAMouseClicksDoNothing) {
   const Result r = run_script("start probe\nmouse off\nclick 10 10\nscreen\n");
   EXPECT_EQ(r.out, screen_block("probe", {"probe 1"}) + "end: script spent\n");
+  // Switched off later, the driver is gone from that point on.
+  const Result later = run_script("start probe\nclick 10 10\nmouse off\npress 10 10\nscreen\n");
+  EXPECT_EQ(later.out, screen_block("probe", {"probe 1", "", "", "up 2 3"}) + "end: script spent\n");
+}
+
+TEST(Replay, AProgramThatStopsAskingForInputEndsAsAFailure) {
+  const Result r = run_script("start probe\nkey z\nkey q\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.starts_with("end: stalled")) << r.out;
 }
 
 TEST(Replay, TypedLineKeepsItsBlanks) {
