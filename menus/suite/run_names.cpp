@@ -2,6 +2,7 @@
 
 #include "menus/salutor/salutor.h"
 #include "menus/waypick/waypick.h"
+#include "simulations/wholesim/wholesim.h"
 
 // One include and one registration line per program, sorted by run name. The
 // build reads the registration lines to make the run-name links.
@@ -13,6 +14,7 @@ const platform::ProgramTable& program_table() {
       // {"runname", platform::make_program<namespace::Class>},
       {"salutor", platform::make_program<salutor::Salutor>},
       {"waypick", platform::make_program<waypick::Waypick>},
+      {"wholesim", platform::make_program<wholesim::Wholesim>},
   };
   return table;
 }
