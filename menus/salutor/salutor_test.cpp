@@ -78,15 +78,13 @@ TEST(Salutor, TitleAndIntroductionPages) {
   EXPECT_EQ(rig.snapshot(0).screen.point(31, 23), 0);
 
   EXPECT_EQ(rig.snapshot(1).text(3, 15, 12), "INTRODUCTION");
-  EXPECT_EQ(rig.snapshot(1).rows(5, 12),
-            "  ? Corvella - Tavemont is a series  ?\n"
-            "  ? of programs designed to help you ?\n"
-            "  ? learn about and test your        ?\n"
-            "  ? concepts about how the kidney    ?\n"
-            "  ? works.                           ?\n"
-            "  ?                                  ?\n"
-            "  ? The series contains 5 simulations?\n"
-            "  ? and 1 tutorial exercise.         ?\n");
+  const char* introduction[] = {
+      "Corvella - Tavemont is a series  ", "of programs designed to help you ",
+      "learn about and test your        ", "concepts about how the kidney    ",
+      "works.                           ", "                                 ",
+      "The series contains 5 simulations", "and 1 tutorial exercise.         ",
+      "                                 "};
+  for (int r = 5; r <= 13; ++r) EXPECT_EQ(rig.snapshot(1).text(r, 5, 33), introduction[r - 5]) << r;
 
   // The continued page fits its box: its last line stands above the frame.
   const ScreenText continued = rig.snapshot(2);

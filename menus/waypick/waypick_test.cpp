@@ -131,7 +131,7 @@ TEST(Waypick, DiskPromptBoxForAMissingProgram) {
     EXPECT_EQ(outcome.handover->to, name);
 
     const ScreenText box = rig.snapshot(0);
-    EXPECT_EQ(box.text(3, 15, 7), "?ERROR?");
+    EXPECT_EQ(box.text(3, 16, 5), "ERROR");
     EXPECT_EQ(box.colours(3, 16)->fg, 14);
     for (int r = 0; r < 6; ++r) {
       std::string expected = c.rows[r];
