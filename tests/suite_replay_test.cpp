@@ -11,6 +11,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "menus/run_names.h"
+
 namespace {
 
 struct Outcome {
@@ -53,6 +55,19 @@ TEST(SuiteReplay, StartProgramToProgramMenuToWholesimAndBackToQuit) {
   const Outcome road = replay(dir + "suite_road.txt");
   EXPECT_EQ(road.status, 0);
   EXPECT_EQ(road.output, read_file(dir + "suite_road.expected"));
+
+  // Every hand-over on the road is one the suite's table allows.
+  std::istringstream lines(road.output);
+  int handovers = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string word, from, arrow, to, kind;
+    if (!(words >> word >> from >> arrow >> to >> kind) || word != "handover") continue;
+    ++handovers;
+    const auto how = kind == "chained" ? menus::HandOverKind::kChained : menus::HandOverKind::kPlain;
+    EXPECT_TRUE(menus::find_hand_over(from, to, how).has_value()) << line;
+  }
+  EXPECT_EQ(handovers, 3);
 }
 
 TEST(SuiteReplay, AProgramNotBuiltShowsTheDiskPromptAndFailsOnTheRetry) {

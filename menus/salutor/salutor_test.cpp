@@ -231,5 +231,20 @@ TEST(Salutor, PracticeWaitTakesAKeyTypedAhead) {
   EXPECT_FALSE(rig.script_left());
 }
 
+TEST(Salutor, AMissingProgramMenuEndsWithThePlatformsError) {
+  Rig rig;
+  rig.backend().set_missing("waypick", true);
+  rig.script(keys_to_choice_menu());
+  rig.add(Key("3"));
+  Salutor program(rig.machine());
+  try {
+    program.main();
+    ADD_FAILURE() << "main returned";
+  } catch (const platform::RunError& error) {
+    EXPECT_EQ(error.number, 53);
+  }
+  EXPECT_EQ(rig.text(14, 5, 10), "CHOICE?  3");
+}
+
 }  // namespace
 }  // namespace salutor
