@@ -4,14 +4,16 @@
 #include "menus/waypick/waypick.h"
 #include "simulations/wholesim/wholesim.h"
 
-// One include and one registration line per program, sorted by run name. The
-// build reads the registration lines to make the run-name links.
+// One include and one registration line per program, both sorted by run
+// name. The build reads the registration lines (a line that starts with
+// {"runname", ) to make the run-name links, and links every library listed
+// in the global property TAVEMONT_PROGRAM_LIBS (see CMakeLists.txt).
 
 namespace menus {
 
 const platform::ProgramTable& program_table() {
   static const platform::ProgramTable table = {
-      // {"runname", platform::make_program<namespace::Class>},
+      // {"runname", platform::make_program<some_namespace::SomeProgram>},
       {"salutor", platform::make_program<salutor::Salutor>},
       {"waypick", platform::make_program<waypick::Waypick>},
       {"wholesim", platform::make_program<wholesim::Wholesim>},
