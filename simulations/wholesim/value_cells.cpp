@@ -1,19 +1,14 @@
 #include "simulations/wholesim/value_cells.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/numbers.h"
 
 namespace wholesim {
 
-std::string shown_number_text(float value) {
-  if (!std::isfinite(value)) return " --";
-  return platform::number_text(value);
-}
-
 std::string value_text(float value, ValueForm form) {
-  std::string text = shown_number_text(value);
+  // number_text gives every single a defined form, " Inf" and " NaN" too.
+  std::string text = platform::number_text(value);
   switch (form) {
     case ValueForm::kValue:
       return text + " ";
@@ -30,6 +25,15 @@ int text_length(std::string_view text) { return static_cast<int>(text.size()); }
 }  // namespace
 
 int CellWriter::shift_for(const std::vector<CellText>& texts) const {
+  // Where the group starts on a row: the texts printed together move as one,
+  // so a label keeps standing directly before its value.
+  const auto group_start = [&](int row) {
+    int start = platform::kTextColumns + 1;
+    for (const CellText& t : texts) {
+      if (t.row == row && !t.text.empty()) start = std::min(start, t.column);
+    }
+    return start;
+  };
   int shift = 0;
   for (bool moved = true; moved;) {
     moved = false;
@@ -40,11 +44,14 @@ int CellWriter::shift_for(const std::vector<CellText>& texts) const {
       for (const Span& d : digits_) {
         if (d.row != t.row || last < d.first || first > d.last) continue;
         // Start one blank cell after the covered digits.
-        shift = d.last + 2 - t.column;
+        shift = std::max(shift + 1, d.last + 2 - group_start(t.row));
         moved = true;
       }
     }
-    if (shift > platform::kTextColumns) break;  // nowhere left to move to
+  }
+  // A group that would have to leave the row keeps its place.
+  for (const CellText& t : texts) {
+    if (t.column + shift + text_length(t.text) - 1 > platform::kTextColumns) return 0;
   }
   return shift;
 }

@@ -24,9 +24,6 @@ enum class ValueForm {
   kWithoutLeadingBlanks,  // number text without leading blanks (a minus stays)
 };
 
-// The number text of a value; a value that is not finite (a result the model
-// could not give) shows as " --" so that no screen prints garbage.
-std::string shown_number_text(float value);
 std::string value_text(float value, ValueForm form);
 
 // The stand-in for urine [Na] and [K] when ADH was not at control.
