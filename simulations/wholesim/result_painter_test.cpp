@@ -157,7 +157,7 @@ TEST_F(PainterTest, UrineSodiumAndPotassiumNeedAdhAtControl) {
     new_screen();
     painter.total_nephron(0, true);
     painter.total_nephron_second(3);
-    const std::string sodium = c.shown ? "[Na]=100.5  110.6" : "[Na]= **   **  ";
+    const std::string sodium = c.shown ? "[Na]=100.5 110.6" : "[Na]= **   **  ";
     EXPECT_EQ(row(17).substr(14, sodium.size()), sodium) << c.adh;
     EXPECT_EQ(row(18).substr(14, 13), c.shown ? "[K]=60.2 66.2" : "[K]= **    **") << c.adh;
     EXPECT_EQ(row(19).substr(14, 14), "[Urea]=300 330") << c.adh;  // the rest is printed

@@ -25,12 +25,16 @@ int text_length(std::string_view text) { return static_cast<int>(text.size()); }
 }  // namespace
 
 int CellWriter::shift_for(const std::vector<CellText>& texts) const {
-  // Where the group starts on a row: the texts printed together move as one,
-  // so a label keeps standing directly before its value.
+  // Where the group's first character (not its sign position) stands on a
+  // row: the texts printed together move as one, so a label keeps standing
+  // directly before its value, and one blank separates them from the digits.
   const auto group_start = [&](int row) {
     int start = platform::kTextColumns + 1;
     for (const CellText& t : texts) {
-      if (t.row == row && !t.text.empty()) start = std::min(start, t.column);
+      const auto first = t.text.find_first_not_of(' ');
+      if (t.row == row && first != std::string::npos) {
+        start = std::min(start, t.column + static_cast<int>(first));
+      }
     }
     return start;
   };
