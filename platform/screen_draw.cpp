@@ -86,7 +86,9 @@ void Screen::circle(int cx, int cy, float radius, int colour, std::optional<floa
                     float aspect) {
   last_x_ = cx;
   last_y_ = cy;
-  if (!(radius >= 0) || radius > 32767.0f) return;  // also refuses NaN
+  // A radius beyond any use on this screen is refused so that the integer
+  // decision values cannot overflow; !(r >= 0) also refuses NaN.
+  if (!(radius >= 0) || radius > 16000.0f) return;
   if (!std::isfinite(aspect)) aspect = kDefaultAspect;
   aspect = std::fabs(aspect);
   float rxf = radius;
