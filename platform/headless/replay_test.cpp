@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/picture.h"
 #include "platform/headless/test_programs.h"
 
 namespace platform {
@@ -121,6 +123,15 @@ TEST(Replay, SettingsTakeEffectAtTheNextWaitForInput) {
 TEST(Replay, WithoutAMouseClicksDoNothing) {
   const Result r = run_script("start probe\nmouse off\nclick 10 10\nscreen\n");
   EXPECT_EQ(r.out, screen_block("probe", {"probe 1"}) + "end: script spent\n");
+  // Switched off later, the driver is gone from that point on.
+  const Result later = run_script("start probe\nclick 10 10\nmouse off\npress 10 10\nscreen\n");
+  EXPECT_EQ(later.out, screen_block("probe", {"probe 1", "", "", "up 2 3"}) + "end: script spent\n");
+}
+
+TEST(Replay, AProgramThatStopsAskingForInputEndsAsAFailure) {
+  const Result r = run_script("start probe\nkey z\nkey q\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.starts_with("end: stalled")) << r.out;
 }
 
 TEST(Replay, TypedLineKeepsItsBlanks) {
@@ -138,6 +149,24 @@ TEST(Replay, PngIsWritten) {
   std::string head(8, '\0');
   in.read(head.data(), 8);
   EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+}
+
+TEST(Replay, PngShowsThePointerOnlyWhileItIsShownOnTheVisiblePage) {
+  HeadlessBackend backend;
+  Machine machine(backend);
+  const std::string file = ::testing::TempDir() + "replay_pointer.png";
+  auto saved = [&] {
+    EXPECT_TRUE(save_visible_png(machine, 50, 60, file));
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::vector<std::uint8_t> plain = page_png(machine.screen, 0);
+  EXPECT_EQ(saved(), plain);
+  machine.mouse_reset();
+  machine.mouse_show();
+  EXPECT_NE(saved(), plain);
+  machine.set_mouse_page(1);
+  EXPECT_EQ(saved(), plain);
 }
 
 TEST(Replay, FileAndStandardInputNames) {

@@ -14,7 +14,8 @@ namespace platform::testing {
 // (the mouse), until a key asks it to hand over or fail:
 //   q ends the suite, p runs "other" plainly, c chains to "other",
 //   e fails with error 5, t shows the whole-second time on row 5,
-//   l reads a typed line at row 6 and shows it on row 7.
+//   l reads a typed line at row 6 and shows it on row 7,
+//   z runs on for ever without asking for input.
 class Probe : public Program {
  public:
   explicit Probe(Machine& machine) : machine_(machine) {}
@@ -59,6 +60,9 @@ class Probe : public Program {
     if (key == "c") machine_.chain_program("other");
     if (key == "e") throw RunError{5, "probe"};
     if (key == "t") show(5, "time " + std::to_string(machine_.time_of_day_whole()));
+    if (key == "z") {
+      for (;;) machine_.idle();
+    }
     if (key == "l") {
       machine_.screen.locate(6, 1);
       show(7, "line " + machine_.input_line());
