@@ -228,8 +228,7 @@ int replay(std::istream& script, std::ostream& out, std::ostream& err, const Pro
         break;
       case Command::kPng:
         backend.at_next_wait([&backend, &err, file = line.text, n = line.number](Machine& machine) {
-          const auto picture = visible_picture(machine, backend.mouse_x(), backend.mouse_y());
-          if (!save_picture_png(file, picture)) err << "replay: line " << n << ": cannot write " << file << '\n';
+          if (!save_visible_png(machine, backend.mouse_x(), backend.mouse_y(), file)) err << "replay: line " << n << ": cannot write " << file << '\n';
         });
         break;
       default:
