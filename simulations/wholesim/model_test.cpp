@@ -81,6 +81,9 @@ TEST_F(Wholesim, FailureCodesOfInputCombinations) {
   };
   for (const Case& c : cases) {
     model = WholesimModel{[this] { return now; }};  // the duct carries over: a fresh program each
+    // The runs here that converge need fewer than 30 feedback rounds; the
+    // oscillating ones end sooner this way with the same code.
+    model.options.feedback_round_limit = 5000.0f;
     const std::string label = std::to_string(c.in.pressure) + " " + std::to_string(c.in.aldosterone) + " " +
                               std::to_string(c.in.adh) + " " + std::to_string(c.in.nerve) + " " +
                               std::to_string(c.in.renin);
