@@ -62,7 +62,7 @@ TEST_F(Bounds, NinetySecondsEndARunAlsoAcrossMidnight) {
       if (now >= 86400.0) now -= 86400.0;
       return now;
     }};
-    model.options.feedback_round_limit = 1e9f;
+    model.options.feedback_round_limit = 100000.0f;  // far more rounds than 90 seconds take here
     now = start;
     step = 0.01;
     readings = 0;
