@@ -61,6 +61,13 @@ TEST(Replay, KeysClicksScreensAndHandOversInOrder) {
                        "end: suite ended\n");
 }
 
+TEST(Replay, ScreenRowsAreUtf8) {
+  const Result r = run_script("start probe\nkey w\nscreen\n");
+  EXPECT_NE(r.out.find("\nkey 119\n\n\n\n\n\n   ╔══WIN═══╗\n   ║        ║\n   ║        ║\n   ╚════════╝\n"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST(Replay, EveryNamedKeyHasTheOriginalCode) {
   const std::pair<const char*, std::string> keys[] = {
       {"Enter", "\r"},      {"Esc", "\x1b"},       {"Backspace", "\b"},   {"Tab", "\t"},

@@ -15,7 +15,8 @@ namespace platform::testing {
 //   q ends the suite, p runs "other" plainly, c chains to "other",
 //   e fails with error 5, t shows the whole-second time on row 5,
 //   l reads a typed line at row 6 and shows it on row 7,
-//   z runs on for ever without asking for input.
+//   z runs on for ever without asking for input,
+//   w opens a framed window titled "WIN" over rows 9 to 12, columns 4 to 13.
 class Probe : public Program {
  public:
   explicit Probe(Machine& machine) : machine_(machine) {}
@@ -60,6 +61,15 @@ class Probe : public Program {
     if (key == "c") machine_.chain_program("other");
     if (key == "e") throw RunError{5, "probe"};
     if (key == "t") show(5, "time " + std::to_string(machine_.time_of_day_whole()));
+    if (key == "w") {
+      WindowSpec window;
+      window.top = 10;
+      window.left = 5;
+      window.bottom = 11;
+      window.right = 12;
+      window.title = "WIN";
+      machine_.toolkit.open_window(1, window);
+    }
     if (key == "z") {
       for (;;) machine_.idle();
     }
