@@ -246,8 +246,8 @@ TEST_F(Wholesim, ADivisionByZeroEndsAsAFailure) {
 TEST(RoundDifference, StoresTheDifferenceAtTheDecimalsOfItsOperands) {
   EXPECT_NE(0.3f - 0.1f, 0.2f);
   EXPECT_EQ(round_difference(0.3f, 0.1f, 1), 0.2f);
-  EXPECT_NE(50.1f - 10.1f, 40.0f);
-  EXPECT_EQ(round_difference(50.1f, 10.1f, 1), 40.0f);
+  EXPECT_NE(40.1f - 10.1f, 30.0f);  // 29.99999
+  EXPECT_EQ(round_difference(40.1f, 10.1f, 1), 30.0f);
   EXPECT_EQ(round_difference(305.0f, 105.0f, 0), 200.0f);
   // Operands of different decimals: the finer of the two.
   EXPECT_EQ(round_difference(43.0f, 113.7f, 1), -70.7f);

@@ -194,6 +194,21 @@ TEST_F(Solver, AFeedbackDeviationOfExactlyTheToleranceEndsTheLoop) {
   EXPECT_EQ(model.afferent_resistance, 0.1f);
 }
 
+TEST_F(Solver, TheDistalNephronsCopyIsDrivenByThePerfusionPressure) {
+  prepare();
+  model.solve_hemodynamics();
+  const WholesimModel at_100 = model;
+
+  prepare();
+  model.options = nephron::tailsim_options();
+  model.arterial_pressure = 60.0f;  // not read by this copy
+  model.perfusion_pressure = 100.0f;
+  model.solve_hemodynamics();
+  EXPECT_EQ(model.glomerular_pressure, at_100.glomerular_pressure);
+  EXPECT_EQ(model.kidney_filtration_rate, at_100.kidney_filtration_rate);
+  EXPECT_EQ(model.kidney_proximal_outflow, 0.0f);  // only the total nephron writes it
+}
+
 TEST_F(Solver, AConvergedFeedbackEndsAfterTheSolveThatMetTheTarget) {
   prepare();
   model.autoregulate_afferent();
