@@ -1,4 +1,5 @@
 #include "menus/suite/run_names.h"
+#include "simulations/wholesim/wholesim.h"
 
 // One include and one registration line per program, both sorted by run
 // name. The build reads the registration lines (a line that starts with
@@ -10,6 +11,7 @@ namespace menus {
 const platform::ProgramTable& program_table() {
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
+      {"wholesim", platform::make_program<wholesim::Wholesim>},
   };
   return table;
 }
