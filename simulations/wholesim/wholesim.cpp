@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "menus/run_names.h"
 #include "platform/numbers.h"
 #include "simulations/datasets/round_decimals.h"
 
@@ -218,7 +219,7 @@ void Wholesim::options_menu() {
   item_text_[5] = "QUIT";
   dialogs::choose_option(machine_, options_choice_, 1, dialogs::wholesim_pickers, item_text_,
                          data_set_names_);
-  if (options_choice_ == 5) machine_.run_program("waypick");
+  if (options_choice_ == 5) machine_.run_program(menus::kWaypick);
 }
 
 void Wholesim::dispatch() {
