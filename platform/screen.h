@@ -38,7 +38,7 @@ struct Image {
 
 class Screen {
  public:
-  Screen();  // 16-colour mode, colours 15 on 1 after set_mode
+  Screen();  // as after a change to the 16-colour mode: blank pages, 15 on 0, cursor home
 
   // A mode change clears every page, sets active and visible page 0, homes
   // the cursor and resets the colours (16-colour: 15 on 0; 4-colour: 3 on 0);
@@ -112,8 +112,16 @@ class Screen {
   std::array<std::uint8_t, 8> glyph(std::uint8_t code) const;
 
  private:
-  // implementation-defined state (see screen.cpp)
-  struct State;
+  Page& active_page_pixels();
+  int colour_mask() const;  // 15 or 3: colours are taken modulo the mode's count
+  void plot(int x, int y, int colour);  // clipped, no last-point update
+  void style_line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style);
+  void plot_ellipse(int cx, int cy, int rx, int ry, int colour, bool partial, float start, float end);
+  void draw_cell(int row, int column, std::uint8_t code);
+  void put_char(std::uint8_t code);
+  void newline();
+  void scroll_text();
+
   std::vector<Page> pages_;
   ScreenMode mode_ = ScreenMode::kSixteenColour;
   int active_ = 0;
@@ -122,7 +130,9 @@ class Screen {
   int bg_ = 0;
   int row_ = 1;
   int column_ = 1;
-  bool wrap_pending_ = false;
+  bool wrap_pending_ = false;  // a character went into column 40; wrap before the next
+  int last_x_ = kScreenWidth / 2;  // last point referenced, where draw strings start
+  int last_y_ = kScreenHeight / 2;
   std::optional<std::array<std::uint8_t, 1024>> program_glyphs_;
 };
 

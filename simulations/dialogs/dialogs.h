@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/machine.h"
 
@@ -35,6 +37,7 @@ extern const PickerTable earlysim_pickers;
 extern const PickerTable tuftsim_pickers;
 extern const PickerTable bufsim_pickers;
 extern const PickerTable waypick_pickers;
+extern const PickerTable salutor_pickers;  // the start program's menu practice
 
 // item_text and data_set_names are 1-based (index 0 unused).
 using ItemTexts = std::array<std::string, 10>;
@@ -62,6 +65,12 @@ inline constexpr TextBoxStyle kSalutorBox{TitleRule::kSalutor, false};
 
 void show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box,
                    float unused, std::string_view title, const TextBoxStyle& style);
+
+// The parts of show_text_box, for callers that lay out by the same rules.
+// The text column where a title of this length starts (before any cut).
+int title_column(const BoxCoords& box, int title_length, TitleRule rule);
+// The lines of `text` in a box `width` wide, at most `max_lines` of them.
+std::vector<std::string> wrap_text(std::string_view text, int width, int max_lines);
 
 // ---------------------------------------------------------------- continue prompt
 enum class ContinueStyle { kStandard, kBufsim };

@@ -1,0 +1,100 @@
+// The continue prompt and the key-by-key number fields.
+#include <string>
+
+#include "platform/numbers.h"
+#include "simulations/dialogs/dialogs.h"
+
+namespace dialogs {
+namespace {
+
+constexpr char kBackspace = 8;
+constexpr char kEnter = 13;
+
+std::string wait_for_key(platform::Machine& machine) {
+  for (;;) {
+    std::string key = machine.inkey();
+    if (!key.empty()) return key;
+    machine.idle();
+  }
+}
+
+// The typed text of a number field; the echo never goes past column 40, so
+// a long entry can neither run onto the next row nor move the cursor off it.
+std::string read_field_text(platform::Machine& machine, int row, int column, bool accept_minus) {
+  platform::Screen& screen = machine.screen;
+  std::string text;
+  screen.locate(row, column);
+  for (;;) {
+    const std::string key = wait_for_key(machine);
+    const char c = key[0];
+    if (c == kEnter) return text;
+    if (c == kBackspace) {
+      if (!text.empty()) text.pop_back();
+      const int at = column + static_cast<int>(text.size());
+      if (at > platform::kTextColumns) continue;
+      screen.locate(row, at);
+      screen.print(" ");
+      screen.locate(row, at);
+      continue;
+    }
+    const bool wanted = c == '.' || (c >= '0' && c <= '9') || (accept_minus && c == '-');
+    if (!wanted || key.size() != 1) continue;
+    const int at = column + static_cast<int>(text.size());
+    if (at > platform::kTextColumns) continue;
+    screen.locate(row, at);
+    screen.print(key);
+    text += c;
+  }
+}
+
+int cell(float value) { return platform::round_half_even(value); }
+
+}  // namespace
+
+void wait_continue_click(platform::Machine& machine, float row, ContinueStyle style) {
+  platform::Screen& screen = machine.screen;
+  screen.locate(25, 14);
+  if (style == ContinueStyle::kStandard) {
+    screen.color(7, 1);
+    screen.print("<CONTINUE>");
+    screen.color(15, 1);
+  } else {
+    screen.print("<CONTINUE>");
+  }
+
+  machine.toolkit.show_mouse();
+  for (;;) {
+    if (!machine.inkey().empty()) break;
+    platform::MousePoll poll = machine.toolkit.poll_mouse();
+    if (poll.left) {
+      while (poll.left) {
+        machine.idle();
+        poll = machine.toolkit.poll_mouse();
+      }
+      break;
+    }
+    machine.idle();
+  }
+  machine.toolkit.hide_mouse();
+
+  const int r = cell(row);
+  screen.fill_box(0, 8 * (r - 1) - 1, 320, 200, 0);
+  screen.locate(r, 1);
+}
+
+void read_number_field(platform::Machine& machine, float row, float column, float& value,
+                       bool accept_minus) {
+  const float old_value = value;
+  const std::string text = read_field_text(machine, cell(row), cell(column), accept_minus);
+  value = platform::text_value(text);
+  if (value == 0.0f && text.empty()) value = old_value;
+}
+
+void read_nonzero_number_field(platform::Machine& machine, float row, float column, float& value) {
+  const float old_value = value;
+  const std::string text = read_field_text(machine, cell(row), cell(column), false);
+  value = platform::text_value(text);
+  if (value == 0.0f) value = old_value;
+}
+
+}  // namespace dialogs

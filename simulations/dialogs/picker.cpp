@@ -1,0 +1,135 @@
+// The option picker: a framed window of items, a marker moved by the arrow
+// keys or the mouse, and the number of the chosen item.
+#include <algorithm>
+#include <string>
+
+#include "platform/numbers.h"
+#include "simulations/dialogs/dialogs.h"
+
+namespace dialogs {
+namespace {
+
+constexpr char kEnter = 13;
+
+const PickerPreset& find_preset(const PickerTable& table, float kind) {
+  const int wanted = platform::round_half_even(kind);
+  for (const PickerPreset& preset : table.presets) {
+    if (preset.kind == wanted) return preset;
+  }
+  throw platform::RunError{5, "choose_option: no picker of kind " + std::to_string(wanted)};
+}
+
+// One input of the selection loop: a key, or the screen row at which the
+// left button went down (taken once it is released).
+struct PickerInput {
+  std::string key;
+  int pressed_row = 0;
+};
+
+// Polls the keyboard and the mouse in turn until a key arrives or a press on
+// an item row has been released. A press elsewhere is dropped and the wait
+// goes on; the row counts where the button went down, not where it came up.
+PickerInput wait_for_input(platform::Machine& machine, int rows) {
+  for (;;) {
+    PickerInput input;
+    input.key = machine.inkey();
+    if (!input.key.empty()) return input;
+    platform::MousePoll poll = machine.toolkit.poll_mouse();
+    if (poll.left) {
+      const int row = poll.row;
+      while (poll.left) {
+        machine.idle();
+        poll = machine.toolkit.poll_mouse();
+      }
+      if (row >= 4 && row <= 2 * rows + 2 && row % 2 == 0) {
+        input.pressed_row = row;
+        return input;
+      }
+      continue;
+    }
+    machine.idle();
+  }
+}
+
+void print_item(platform::Toolkit& toolkit, int window_row, std::string_view text, bool marked) {
+  toolkit.locate_in_window(window_row, 3);
+  if (marked) {
+    toolkit.set_window_text_colors(7, 1);
+    toolkit.print_in_window("<" + std::string(text) + ">", 1);
+  } else {
+    toolkit.set_window_text_colors(15, 1);
+    toolkit.print_in_window(" " + std::string(text) + " ", 1);
+  }
+}
+
+}  // namespace
+
+void choose_option(platform::Machine& machine, float& choice, float kind, const PickerTable& table,
+                   ItemTexts& item_text, const ItemTexts& data_set_names) {
+  platform::Screen& screen = machine.screen;
+  platform::Toolkit& toolkit = machine.toolkit;
+
+  if (table.select_sixteen_colour_mode_first) {
+    screen.set_mode(platform::ScreenMode::kSixteenColour);
+    screen.color(15, 1);
+  }
+  screen.cls();
+  if (table.drop_pending_key) machine.inkey();
+
+  int highlight_row = 2;
+  int marker_row = 2;
+  int pending_row = 0;
+  toolkit.show_mouse();
+  screen.locate(1, 1);
+
+  const PickerPreset& preset = find_preset(table, kind);
+  const int rows = preset.rows;
+  if (preset.from_set_names) {
+    for (int k = 1; k <= rows; ++k) item_text[k] = data_set_names[k];
+  }
+  platform::WindowSpec spec;
+  spec.top = preset.top;
+  spec.left = preset.left;
+  spec.bottom = preset.bottom;
+  spec.right = preset.right;
+  spec.title = std::string(preset.title);
+  toolkit.open_window(1, spec);
+
+  toolkit.locate_in_window(2, 3);
+  toolkit.set_window_text_colors(7, 1);
+  toolkit.print_in_window("<" + item_text[1] + ">", 1);
+  toolkit.set_window_text_colors(15, 1);
+  for (int k = 2; k <= rows; ++k) {
+    toolkit.locate_in_window(2 * k, 4);
+    toolkit.print_in_window(item_text[k], 1);
+  }
+
+  // pending_row keeps its value from one input to the next, so a key that
+  // moves nothing confirms the marked item except on the very first input.
+  bool confirmed = false;
+  while (!confirmed) {
+    const PickerInput input = wait_for_input(machine, rows);
+    if (input.pressed_row != 0) {
+      pending_row = input.pressed_row - 2;
+    } else if (input.key == std::string("\0P", 2)) {
+      pending_row = highlight_row + 2;
+    } else if (input.key == std::string("\0H", 2)) {
+      pending_row = highlight_row - 2;
+    }
+    if (pending_row == marker_row) confirmed = true;
+    if (input.key.size() == 1 && input.key[0] == kEnter) confirmed = true;
+    pending_row = std::clamp(pending_row, 2, 2 * rows);
+    print_item(toolkit, highlight_row, item_text[highlight_row / 2], false);
+    print_item(toolkit, pending_row, item_text[pending_row / 2], true);
+    highlight_row = pending_row;
+    marker_row = pending_row;
+  }
+
+  toolkit.set_window_text_colors(15, 1);
+  toolkit.hide_mouse();
+  toolkit.close_window(1);
+  screen.color(15, 1);
+  choice = static_cast<float>(pending_row / 2);
+}
+
+}  // namespace dialogs

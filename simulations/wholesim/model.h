@@ -1,0 +1,58 @@
+// The total-nephron model: the shared nephron model with tubuloglomerular
+// feedback and the medullary collecting duct, driven by the five inputs of the
+// parameter dialog. The parameter dialog writes the inputs and their factors;
+// the main program calls wholesim_init_model_constants, sets failure_code to 0,
+// calls wholesim_run_model and reads the results (members of NephronModel:
+// kidney_plasma_flow, kidney_urine_flow, urine_sodium, urine_potassium,
+// urine_urea, urine_osmolality, glomerular_pressure, oncotic_pressure,
+// kidney_efferent_plasma_flow, peritubular_pressure, bowman_pressure,
+// kidney_filtration_rate, proximal_outflow, proximal_reabsorption,
+// kidney_proximal_outflow, diluting_osmolality, distal_outflow,
+// duct_entry_sodium, duct_entry_potassium, duct_entry_urea,
+// duct_entry_osmolality, plasma_potassium, plasma_urea, whole_body_factor;
+// and, here, afferent_resistance_percent and efferent_resistance_percent).
+#pragma once
+
+#include <functional>
+
+#include "simulations/nephron/nephron_model.h"
+
+namespace wholesim {
+
+class WholesimModel : public nephron::NephronModel {
+ public:
+  // time_of_day: seconds since midnight with fractions (Machine::time_of_day
+  // in the program, a fake clock in tests).
+  explicit WholesimModel(std::function<double()> time_of_day);
+
+  void wholesim_init_model_constants();
+  void wholesim_set_model_parameters();
+  void wholesim_run_model();
+
+  // --- inputs, as the parameter dialog leaves them (control 100 each);
+  // arterial_pressure is the network's own input in NephronModel.
+  float aldosterone_percent = 100.0f;
+  float adh_percent = 100.0f;
+  float nerve_activity_percent = 100.0f;
+  float renin_percent = 100.0f;
+  // --- factors derived by the dialog (control values)
+  float aldosterone_factor = 8.0f;
+  float adh_factor = 3.0f;
+  float nerve_factor = 1.0f;
+  float renin_factor = 2.0f;
+
+  // --- results of the driver
+  float afferent_resistance_percent = 0;
+  float efferent_resistance_percent = 0;
+};
+
+// The factors of the parameter dialog for one set of inputs (the dialog's
+// own formulas); for tests, benchmarks and callers that set inputs directly.
+void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent,
+                float adh_percent, float nerve_activity_percent, float renin_percent);
+
+// A difference of two stored rows, rounded to the decimals of its operands,
+// so that 50.1 - 10.1 is stored as 40 and not 40.00001.
+float round_difference(float first, float second, float decimals);
+
+}  // namespace wholesim

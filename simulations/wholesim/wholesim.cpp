@@ -1,0 +1,233 @@
+// wholesim's main program and run cycle.
+#include "simulations/wholesim/wholesim.h"
+
+#include <span>
+#include <string_view>
+
+#include "platform/numbers.h"
+#include "simulations/datasets/round_decimals.h"
+
+namespace wholesim {
+namespace {
+
+// The compiled data lists read at start-up.
+constexpr std::uint16_t kLineStyleData[] = {0x7777, 0xF0F0, 0xFF00, 0xF000};
+constexpr std::string_view kSetLabelData[] = {"Current", "1", "2", "3", "4", "5", "Cntrl"};
+
+// One line per row from row 3; an empty line is a blank row.
+constexpr std::string_view kPage1[] = {
+    "I'm having trouble calculating", "", "pressures and flows consistent", "",
+    "with your values. -- Perhaps if", "", "you chose slightly different ", "",
+    "values, I could try again."};
+constexpr std::string_view kPage2[] = {
+    "", "Not enough flow is entering", "", "the proximal tubule to supply", "",
+    "reabsorptive mechanisms.", "", "So -- Reabsorption has stopped!", ""};
+constexpr std::string_view kPage3[] = {
+    "All of the filtered sodium", "has been reabsorbed before", "the collecting duct.", "",
+    "Reabsorptive mechanisms in", "the collecting duct will not", "function properly.", "",
+    "Try a lower aldosterone level."};
+constexpr std::string_view kPage4[] = {"The nephron is no longer", "producing urine."};
+constexpr std::string_view kPage5[] = {
+    "The lack of water reabsorption", "resulting from the low ADH level",
+    "has led to solute concentrations", "incompatible with normal",
+    "reabsorptive mechanisms in the", "collecting duct."};
+
+std::span<const std::string_view> failure_page(int code) {
+  switch (code) {
+    case 1: return kPage1;
+    case 2: return kPage2;
+    case 3: return kPage3;
+    case 4: return kPage4;
+    case 5: return kPage5;
+    case 6: return std::span<const std::string_view>(kPage3).first(7);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+Wholesim::Wholesim(platform::Machine& machine)
+    : machine_(machine),
+      model_([&machine] { return machine.time_of_day(); }),
+      screens_(machine, data_sets_, model_.adh_factor, item_text_) {}
+
+void Wholesim::init_model_constants() { model_.wholesim_init_model_constants(); }
+void Wholesim::run_model() { model_.wholesim_run_model(); }
+
+void Wholesim::start_up() {
+  // The toolkit's tables and the program's arrays exist with their members;
+  // only the order of the toolkit's initialisation matters.
+  machine_.toolkit.init_menus();
+  machine_.toolkit.init_windows();
+  for (std::size_t i = 0; i < line_styles_.size(); ++i) line_styles_[i] = kLineStyleData[i];
+  for (std::size_t i = 0; i < data_set_labels_.size(); ++i) {
+    data_set_labels_[i] = std::string(kSetLabelData[i]);
+  }
+  data_set_names_[1] = "Control";
+  for (int k = 2; k <= 6; ++k) data_set_names_[k] = "Experiment " + std::to_string(k - 1);
+  machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  machine_.screen.cls();
+  machine_.screen.color(15, 1);
+}
+
+void Wholesim::main() {
+  start_up();
+  screens_.wholesim_show_introduction();
+  float which = 1;
+  wholesim_ask_parameters(which);
+  for (;;) {
+    run_step();
+    run_model();
+    if (model_.failure_code != 0) {
+      show_failure_page();
+      // The change menu is the only way on: no screen, save or comparison
+      // can show a failed run.
+      options_choice_ = 4;
+    } else {
+      store_results();
+      screens_.wholesim_show_total_nephron(0);
+      view_loop();
+      options_menu();
+    }
+    for (;;) {
+      dispatch();
+      if (options_choice_ == 4) break;
+      options_menu();
+    }
+  }
+}
+
+void Wholesim::run_step() {
+  platform::Screen& screen = machine_.screen;
+  screen.cls();
+  init_model_constants();
+  model_.failure_code = 0;
+  data_sets_.at(0, 1) = model_.arterial_pressure;
+  data_sets_.at(0, 2) = model_.aldosterone_percent;
+  data_sets_.at(0, 3) = model_.adh_percent;
+  data_sets_.at(0, 4) = model_.nerve_factor * 100.0f;
+  data_sets_.at(0, 5) = model_.renin_percent;
+  screens_.wholesim_show_total_nephron(1);
+  screen.box(120, 80, 208, 98, 15);
+  screen.locate(12, 17);
+  screen.print("working..");
+}
+
+void Wholesim::show_failure_page() {
+  platform::Screen& screen = machine_.screen;
+  screen.cls();
+  screen.locate(3, 1);
+  int row = 3;
+  for (std::string_view line : failure_page(platform::round_half_even(model_.failure_code))) {
+    screen.locate(row++, 6);
+    screen.print(line);
+  }
+  screen.box(8, 4, 308, 106, screen.foreground());
+  screen.box(10, 6, 306, 104, screen.foreground());
+  dialogs::wait_continue_click(machine_, 1);
+}
+
+void Wholesim::store_results() {
+  using datasets::round_decimals;
+  const WholesimModel& m = model_;
+  auto row = [this](int r) -> float& { return data_sets_.at(0, r); };
+
+  row(6) = round_decimals(m.kidney_plasma_flow, 1);
+  row(7) = 140;
+  row(8) = m.plasma_potassium;
+  row(9) = m.plasma_urea;
+  row(10) = 300;
+  row(11) = round_decimals(m.kidney_plasma_flow - m.kidney_urine_flow, 1);
+
+  // The renal vein concentrations divide by the stored vein flow; when it
+  // rounds to 0 they are stored as 0 rather than as an infinity or a NaN.
+  const float vein_flow = row(11);
+  auto vein = [&](float artery_concentration, float urine_concentration, float decimals) {
+    if (vein_flow == 0.0f) return 0.0f;
+    const float artery_amount = m.kidney_plasma_flow * artery_concentration;
+    const float urine_amount = m.kidney_urine_flow * urine_concentration;
+    return round_decimals((artery_amount - urine_amount) / vein_flow, decimals);
+  };
+  row(43) = vein(140, m.urine_sodium, 0);
+  row(44) = vein(m.plasma_potassium, m.urine_potassium, 1);
+  row(45) = vein(m.plasma_urea, m.urine_urea, 1);
+  row(46) = vein(300, m.urine_osmolality, 0);
+
+  row(12) = round_decimals(m.kidney_urine_flow, 2);
+  row(13) = round_decimals(m.urine_sodium, 1);
+  row(14) = round_decimals(m.urine_potassium, 1);
+  row(15) = round_decimals(m.urine_urea, 0);
+  row(16) = round_decimals(m.urine_osmolality, 0);
+  row(17) = round_decimals(m.afferent_resistance_percent, 0);
+  row(18) = round_decimals(m.efferent_resistance_percent, 0);
+  row(19) = round_decimals(m.glomerular_pressure, 1);
+  row(20) = round_decimals(m.oncotic_pressure, 1);
+  row(21) = round_decimals(m.kidney_efferent_plasma_flow, 1);
+  row(22) = round_decimals(m.peritubular_pressure, 1);
+  row(23) = round_decimals(m.bowman_pressure, 1);
+  row(24) = round_decimals(m.kidney_filtration_rate, 1);
+  row(25) = round_decimals(m.proximal_outflow * m.whole_body_factor, 1);
+  row(26) = round_decimals(m.proximal_reabsorption * m.whole_body_factor, 1);
+  row(27) = round_decimals(m.kidney_filtration_rate * 140, 0);
+  row(28) = round_decimals(m.kidney_proximal_outflow * 140, 0);
+  // A difference of two stored rows is rounded to the decimals of its
+  // operands, so that no single-precision residue (39.99999 for 40) shows.
+  row(29) = round_decimals(row(27) - row(28), 0);
+  row(30) = round_decimals(m.kidney_filtration_rate * m.plasma_potassium, 0);
+  row(31) = round_decimals(m.kidney_proximal_outflow * m.plasma_potassium, 0);
+  row(32) = round_decimals(row(30) - row(31), 0);
+  row(33) = round_decimals(m.distal_outflow * m.whole_body_factor, 1);
+  row(34) = round_decimals(m.kidney_proximal_outflow * m.diluting_osmolality / 2, 1);
+  row(35) = round_decimals(m.distal_outflow * m.whole_body_factor * m.duct_entry_sodium, 1);
+  row(36) = round_decimals(m.distal_outflow * m.whole_body_factor * m.duct_entry_potassium, 1);
+  row(37) = round_decimals(row(34) - row(35), 1);
+  row(38) = round_decimals(row(31) - row(36), 1);
+  row(39) = round_decimals(m.duct_entry_sodium, 1);
+  row(40) = round_decimals(m.duct_entry_potassium, 1);
+  row(41) = round_decimals(m.duct_entry_urea, 1);
+  row(42) = round_decimals(m.duct_entry_osmolality, 1);
+}
+
+void Wholesim::view_loop() {
+  for (;;) {
+    screens_.choose_view(options_choice_);
+    switch (platform::round_half_even(options_choice_)) {
+      case 1:
+        if (model_.adh_factor == 3.0f) {
+          screens_.wholesim_show_glomerular_capillary(0);
+        } else {
+          screens_.show_model_limitation();
+          dialogs::wait_continue_click(machine_, 1);
+        }
+        break;
+      case 2: screens_.wholesim_show_proximal_tubule(0); break;
+      case 3: screens_.wholesim_show_distal_nephron(0); break;
+      case 4: screens_.wholesim_show_collecting_duct(0); break;
+      case 5: screens_.wholesim_show_total_nephron(0); break;
+      default: return;
+    }
+  }
+}
+
+void Wholesim::options_menu() {
+  item_text_[1] = "COMPARE with PREVIOUS DATA";
+  item_text_[2] = "SAVE DATA";
+  item_text_[3] = "REVIEW old DATA";
+  item_text_[4] = "CHANGE parameter VALUES";
+  item_text_[5] = "QUIT";
+  dialogs::choose_option(machine_, options_choice_, 1, dialogs::wholesim_pickers, item_text_,
+                         data_set_names_);
+  if (options_choice_ == 5) machine_.run_program("waypick");
+}
+
+void Wholesim::dispatch() {
+  switch (platform::round_half_even(options_choice_)) {
+    case 1: screens_.compare_data_sets(options_choice_); break;
+    case 2: screens_.save_data_set(options_choice_); break;
+    case 3: screens_.review_data_sets(options_choice_); break;
+    case 4: wholesim_change_parameters(); break;
+    default: break;
+  }
+}
+
+}  // namespace wholesim
