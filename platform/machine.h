@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,10 +27,22 @@ struct RunError {
 };
 std::string run_error_message(int number);  // "File not found" for 53, ...
 
+// The run-time error trap: runs body; on a RunError asks handler, which
+// returns true to run body again (resume at the failed statement) or false to
+// give up (the error goes on to the host). Hand-overs pass through untouched.
+void with_error_trap(const std::function<void()>& body, const std::function<bool(const RunError&)>& handler);
+
 // Thrown by run_program / chain_program / end_suite; only the host catches it.
 struct HandOver {
   std::string to;  // empty: the suite ends
   bool chained;
+};
+
+// Thrown by a backend that has no more input to give (a spent script); only
+// the host and the replay tool catch it.
+struct InputEnded {
+  std::string reason;
+  bool failed = false;  // the program stopped taking the input it was given
 };
 
 // The variables a chained run keeps (the water-movement family's block).
@@ -59,6 +72,7 @@ class Keyboard {
   void push(std::string key);  // backends: append one key
   bool empty() const;
   void clear();
+  std::size_t size() const;
 
  private:
   std::deque<std::string> keys_;
@@ -74,8 +88,19 @@ class Machine {
   CommonBlock common;
   Toolkit toolkit;  // windows and the mouse pointer as the toolkit sees them
 
+  // --- the host ---
+  // A program starts: its run name, and the random sequence from its start.
+  void begin_program(std::string run_name);
+  const std::string& program_name() const { return program_name_; }
+  // The host's list of programs it can start; a name outside it is missing.
+  void set_program_catalogue(std::function<bool(std::string_view)> registered);
+  // Whether the program asked for input (an empty key read or a mouse poll)
+  // since the last idle step: backends hand out scripted input only then.
+  bool input_polled() const { return input_polled_; }
+
   // --- keys ---
   std::string inkey();  // a non-waiting read: takes what the backend has already received
+  std::string wait_key();  // polls inkey, idling, until a key comes
   // Line input at the cursor: echo, Backspace edits, Enter ends and moves to
   // the next row; the echo stops at the end of the row.
   std::string input_line();
@@ -106,6 +131,10 @@ class Machine {
   // --- files ---
   // The bytes of a data file beside the executable; RunError 53 when missing.
   std::vector<std::uint8_t> load_data_file(std::string_view name);
+  // Where data files and program links live: the executable's directory
+  // unless set.
+  void set_program_dir(std::string dir);
+  std::string program_dir() const;
 
   // --- hand-over (never return) ---
   bool program_present(std::string_view run_name);
@@ -120,7 +149,11 @@ class Machine {
   bool mouse_present_ = false;
   int mouse_show_count_ = -1;
   int mouse_page_ = 0;
-  double rnd_state_ = 0;
+  std::uint32_t rnd_state_ = 0;
+  bool input_polled_ = false;
+  std::string program_name_;
+  std::string program_dir_;
+  std::function<bool(std::string_view)> registered_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 // usage: tavemont_fontgen FONT.psf.gz OUTPUT.cpp
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +70,68 @@ constexpr std::array<DrawnGlyph, 5> kDrawn = {{
     {0x2229, {0x00, 0x78, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0x00}},  // intersection
     {0x2261, {0x00, 0xFC, 0x00, 0xFC, 0x00, 0xFC, 0x00, 0x00}},  // identical to
 }};
+
+// The console font shows every double-line box-drawing character with the
+// glyph of its single-line counterpart (its Unicode table maps U+2550 to the
+// glyph of U+2500, and so on), which would make a double frame look single.
+// Those characters are drawn here, in the font's geometry: single lines are
+// columns 3-4 and row 4; a double vertical is columns 1-2 and 5-6, a double
+// horizontal rows 3 and 5.
+struct BoxGlyph {
+  char32_t unicode;
+  int up, down, left, right;  // 0 none, 1 single, 2 double
+};
+constexpr std::array<BoxGlyph, 29> kBoxDrawing = {{
+    {0x2561, 1, 1, 2, 0}, {0x2562, 2, 2, 1, 0}, {0x2556, 0, 2, 1, 0}, {0x2555, 0, 1, 2, 0},
+    {0x2563, 2, 2, 2, 0}, {0x2551, 2, 2, 0, 0}, {0x2557, 0, 2, 2, 0}, {0x255D, 2, 0, 2, 0},
+    {0x255C, 2, 0, 1, 0}, {0x255B, 1, 0, 2, 0}, {0x255E, 1, 1, 0, 2}, {0x255F, 2, 2, 0, 1},
+    {0x255A, 2, 0, 0, 2}, {0x2554, 0, 2, 0, 2}, {0x2569, 2, 0, 2, 2}, {0x2566, 0, 2, 2, 2},
+    {0x2560, 2, 2, 0, 2}, {0x2550, 0, 0, 2, 2}, {0x256C, 2, 2, 2, 2}, {0x2567, 1, 0, 2, 2},
+    {0x2568, 2, 0, 1, 1}, {0x2564, 0, 1, 2, 2}, {0x2565, 0, 2, 1, 1}, {0x2559, 2, 0, 0, 1},
+    {0x2558, 1, 0, 0, 2}, {0x2552, 0, 1, 0, 2}, {0x2553, 0, 2, 0, 1}, {0x256B, 2, 2, 1, 1},
+    {0x256A, 1, 1, 2, 2},
+}};
+
+// A double arm is a thick band with its middle cleared; single arms are drawn
+// last so that a single line crossing a double one runs through its gap.
+Glyph box_glyph(const BoxGlyph& b) {
+  bool px[8][8] = {};
+  auto set = [&](int x0, int x1, int y0, int y1, bool v) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) px[y][x] = v;
+  };
+  const int vertical = std::max(b.up, b.down);    // weight of the perpendicular for the left/right arms
+  const int horizontal = std::max(b.left, b.right);
+  const bool vertical_double_through = b.up == 2 && b.down == 2;
+  const bool horizontal_double_through = b.left == 2 && b.right == 2;
+  // Thick bands of the double arms: through the whole junction where they meet
+  // another double line, to the centre otherwise.
+  if (b.left == 2) set(0, vertical == 2 ? 6 : 4, 3, 5, true);
+  if (b.right == 2) set(vertical == 2 ? 1 : 3, 7, 3, 5, true);
+  if (b.up == 2) set(1, 6, 0, horizontal == 2 ? 5 : 4, true);
+  if (b.down == 2) set(1, 6, horizontal == 2 ? 3 : 4, 7, true);
+  if (b.left == 2) set(0, 4, 4, 4, false);
+  if (b.right == 2) set(3, 7, 4, 4, false);
+  if (b.up == 2) set(3, 4, 0, 4, false);
+  if (b.down == 2) set(3, 4, 4, 7, false);
+  // Single arms: through when the opposite arm is single too; against a
+  // double line that runs through, to its near stroke; against a double
+  // corner, to its far stroke; otherwise to the centre.
+  auto reach = [](bool through, bool double_through, int perpendicular, int centre, int near, int far) {
+    if (through) return centre;
+    if (perpendicular == 2) return double_through ? near : far;
+    return centre;
+  };
+  if (b.left == 1) set(0, reach(b.right == 1, vertical_double_through, vertical, 4, 2, 6), 4, 4, true);
+  if (b.right == 1) set(reach(b.left == 1, vertical_double_through, vertical, 3, 5, 1), 7, 4, 4, true);
+  if (b.up == 1) set(3, 4, 0, reach(b.down == 1, horizontal_double_through, horizontal, 4, 3, 5), true);
+  if (b.down == 1) set(3, 4, reach(b.up == 1, horizontal_double_through, horizontal, 4, 5, 3), 7, true);
+  Glyph g{};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (px[y][x]) g[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(g[static_cast<std::size_t>(y)] | (0x80 >> x));
+  return g;
+}
 
 // The font has the solid triangles of the geometric-shapes block under their
 // "black pointer" neighbours' code points only.
@@ -149,6 +212,13 @@ int main(int argc, char** argv) {
     for (const DrawnGlyph& d : kDrawn) {
       if (d.unicode == u) {
         glyphs[code] = d.rows;
+        origin[code] = kDrawnHere;
+        drawn = true;
+      }
+    }
+    for (const BoxGlyph& b : kBoxDrawing) {
+      if (b.unicode == u) {
+        glyphs[code] = box_glyph(b);
         origin[code] = kDrawnHere;
         drawn = true;
       }

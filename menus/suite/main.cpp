@@ -1,0 +1,58 @@
+// The one binary of the suite. Started through a run-name link it runs that
+// program and reads nothing else; `tavemont --replay FILE` runs a script
+// headless; `tavemont` alone starts the suite at its beginning.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "menus/suite/run_names.h"
+#include "platform/headless/replay.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+#ifdef TAVEMONT_HAVE_SDL
+#include "platform/sdl/sdl_backend.h"
+#endif
+
+namespace {
+
+constexpr std::string_view kBinaryName = "tavemont";
+constexpr const char* kFirstProgram = "salutor";
+
+[[maybe_unused]] std::string program_dir() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : exe.parent_path().string();
+}
+
+int run_in_window(const std::string& run_name) {
+#ifdef TAVEMONT_HAVE_SDL
+  try {
+    const std::string dir = program_dir();
+    platform::SdlBackend backend(dir);
+    platform::Machine machine(backend);
+    machine.set_program_dir(dir);
+    return platform::run_suite(machine, backend, menus::program_table(), run_name);
+  } catch (const std::exception& error) {
+    std::cerr << "tavemont: " << error.what() << '\n';
+    return 1;
+  }
+#else
+  std::cerr << "tavemont: built without the window backend; cannot start " << run_name
+            << " (use --replay FILE)\n";
+  return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string invoked = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string();
+  if (!invoked.empty() && invoked != kBinaryName) return run_in_window(invoked);
+  if (argc == 1) return run_in_window(kFirstProgram);
+  if (argc == 3 && std::string_view(argv[1]) == "--replay") {
+    return platform::replay_file(argv[2], menus::program_table());
+  }
+  std::cerr << "usage: tavemont [--replay FILE|-]\n";
+  return 2;
+}

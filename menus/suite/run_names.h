@@ -1,0 +1,10 @@
+// The programs of the suite by run name.
+#pragma once
+
+#include "platform/host.h"
+
+namespace menus {
+
+const platform::ProgramTable& program_table();
+
+}  // namespace menus

@@ -1,0 +1,51 @@
+// The shipped binary: its command line and the replay tool behind it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+std::string bin_dir() {
+  const char* dir = std::getenv("TAVEMONT_BIN");
+  return dir != nullptr ? dir : ".";
+}
+
+Outcome run(const std::string& command) {
+  Outcome outcome;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return outcome;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) outcome.output.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+TEST(Suite, ReplayFromStandardInputReportsAMissingStartProgramAsError53) {
+  const Outcome outcome =
+      run("printf 'start nosuchprogram\\nscreen\\n' | " + bin_dir() + "/tavemont --replay - 2>/dev/null");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("File not found"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("end: error 53: File not found\n"), std::string::npos) << outcome.output;
+}
+
+TEST(Suite, BadScriptLineAndBadUsageFail) {
+  const std::string script = ::testing::TempDir() + "suite_bad.txt";
+  std::ofstream(script) << "# fine\n\nkye Enter\n";
+  const Outcome bad = run(bin_dir() + "/tavemont --replay " + script + " 2>&1");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("line 3"), std::string::npos) << bad.output;
+  EXPECT_EQ(run(bin_dir() + "/tavemont --replay 2>/dev/null").status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include "platform/machine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/backend.h"
+#include "platform/numbers.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+// The generator restarts from this state at every program start, so every
+// program sees the same sequence, as on a machine that nobody seeds.
+constexpr std::uint32_t kRndSeed = 0x00050000u;
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+std::string run_error_message(int number) {
+  switch (number) {
+    case 5: return "Illegal function call";
+    case 6: return "Overflow";
+    case 7: return "Out of memory";
+    case 9: return "Subscript out of range";
+    case 11: return "Division by zero";
+    case 13: return "Type mismatch";
+    case 52: return "Bad file name or number";
+    case 53: return "File not found";
+    case 57: return "Device I/O error";
+    case 61: return "Disk full";
+    case 62: return "Input past end of file";
+    case 64: return "Bad file name";
+    case 71: return "Disk not ready";
+    case 76: return "Path not found";
+    default: return "Unprintable error";
+  }
+}
+
+void with_error_trap(const std::function<void()>& body, const std::function<bool(const RunError&)>& handler) {
+  for (;;) {
+    try {
+      body();
+      return;
+    } catch (const RunError& error) {
+      if (!handler(error)) throw;
+    }
+  }
+}
+
+// --- Keyboard ---
+
+std::string Keyboard::inkey() {
+  if (keys_.empty()) return {};
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void Keyboard::push(std::string key) {
+  if (!key.empty()) keys_.push_back(std::move(key));
+}
+
+bool Keyboard::empty() const { return keys_.empty(); }
+
+void Keyboard::clear() { keys_.clear(); }
+
+std::size_t Keyboard::size() const { return keys_.size(); }
+
+// --- Machine ---
+
+Machine::Machine(Backend& backend) : toolkit(*this), backend_(backend) {
+  mouse_present_ = backend_.mouse_present();
+  rnd_state_ = kRndSeed;
+}
+
+Machine::~Machine() = default;
+
+void Machine::begin_program(std::string run_name) {
+  program_name_ = std::move(run_name);
+  rnd_state_ = kRndSeed;
+}
+
+std::string Machine::inkey() {
+  backend_.pump(*this);
+  std::string key = keyboard.inkey();
+  if (key.empty()) input_polled_ = true;
+  return key;
+}
+
+std::string Machine::wait_key() {
+  for (;;) {
+    std::string key = inkey();
+    if (!key.empty()) return key;
+    idle();
+  }
+}
+
+std::string Machine::input_line() {
+  const int row = screen.cursor_row();
+  const int start_column = screen.cursor_column();
+  std::string text;
+  // Characters past the end of the row are taken into the text but not shown.
+  auto echo_column = [&](std::size_t index) { return start_column + static_cast<int>(index); };
+  for (;;) {
+    const std::string key = wait_key();
+    const auto code = static_cast<unsigned char>(key[0]);
+    if (key.size() > 1) continue;  // extended keys do nothing in a typed line
+    if (code == 13) break;
+    if (code == 8) {
+      if (text.empty()) continue;
+      text.pop_back();
+      const int column = echo_column(text.size());
+      if (column <= kTextColumns) {
+        screen.locate(row, column);
+        screen.print(" ");
+        screen.locate(row, column);
+      }
+      continue;
+    }
+    if (code < 32) continue;  // Esc, Tab and other controls are not part of a line
+    const int column = echo_column(text.size());
+    text.push_back(static_cast<char>(code));
+    if (column <= kTextColumns) {
+      screen.locate(row, column);
+      screen.print(key);
+      if (column < kTextColumns) screen.locate(row, column + 1);
+    }
+  }
+  screen.locate(row, std::min(echo_column(text.size()), kTextColumns));
+  screen.print_line();
+  return text;
+}
+
+float Machine::input_single() { return text_value(input_line()); }
+
+std::int32_t Machine::input_long() {
+  const double value = text_value(input_line());
+  const double clamped = std::clamp(value, -2147483648.0, 2147483647.0);
+  return round_half_even(clamped);
+}
+
+// --- mouse driver ---
+
+bool Machine::mouse_reset() {
+  mouse_present_ = backend_.mouse_present();
+  mouse_show_count_ = -1;
+  return mouse_present_;
+}
+
+bool Machine::mouse_present() const { return mouse_present_; }
+
+// The driver's counter: hidden below 0, shown at 0; showing never raises it
+// above 0, so one hide always hides again.
+void Machine::mouse_show() {
+  if (mouse_present_ && mouse_show_count_ < 0) ++mouse_show_count_;
+}
+
+void Machine::mouse_hide() {
+  if (mouse_present_) --mouse_show_count_;
+}
+
+bool Machine::mouse_shown() const { return mouse_present_ && mouse_show_count_ >= 0; }
+
+MouseState Machine::mouse_state() {
+  input_polled_ = true;
+  if (!mouse_present_) return {};
+  backend_.pump(*this);
+  MouseState state;
+  state.x = 2 * std::clamp(backend_.mouse_x(), 0, kScreenWidth - 1);
+  state.y = std::clamp(backend_.mouse_y(), 0, kScreenHeight - 1);
+  state.left = backend_.mouse_left();
+  state.right = backend_.mouse_right();
+  return state;
+}
+
+void Machine::set_mouse_page(int page) { mouse_page_ = page; }
+
+int Machine::mouse_page() const { return mouse_page_; }
+
+void Machine::call_interrupt(int number, Registers& registers) {
+  if (number == 0x33) {
+    // Without a driver the interrupt does nothing.
+    if (mouse_present_ && registers.ax == 0x1D) set_mouse_page(registers.bx);
+    return;
+  }
+  if (number == 0x21 && (registers.ax >> 8) == 0x19) {
+    const int drive = std::clamp(backend_.default_drive(), 0, 25);
+    registers.ax = static_cast<std::uint16_t>((registers.ax & 0xFF00) | drive);
+  }
+}
+
+// --- time ---
+
+double Machine::time_of_day() { return backend_.time_of_day(); }
+
+std::int32_t Machine::time_of_day_whole() { return round_half_even(time_of_day()); }
+
+// A reading earlier than the start by more than a rounding step means the
+// clock went through midnight. A start rounded up past the current reading
+// (a whole-second start) counts as no time passed.
+double Machine::seconds_since(double start) {
+  double elapsed = time_of_day() - start;
+  if (elapsed < -1.0) elapsed += kSecondsPerDay;
+  return std::max(elapsed, 0.0);
+}
+
+void Machine::idle() {
+  backend_.idle(*this);
+  input_polled_ = false;
+}
+
+void Machine::delay(double seconds) {
+  const double start = time_of_day();
+  while (seconds_since(start) < seconds) idle();
+}
+
+// A 32-bit linear congruential generator; the top 24 bits make the single,
+// which is therefore exact and below 1.
+float Machine::rnd() {
+  rnd_state_ = rnd_state_ * 1664525u + 1013904223u;
+  return static_cast<float>(rnd_state_ >> 8) / 16777216.0f;
+}
+
+// --- files ---
+
+void Machine::set_program_dir(std::string dir) { program_dir_ = std::move(dir); }
+
+std::string Machine::program_dir() const {
+  if (!program_dir_.empty()) return program_dir_;
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : exe.parent_path().string();
+}
+
+std::vector<std::uint8_t> Machine::load_data_file(std::string_view name) {
+  namespace fs = std::filesystem;
+  const fs::path dir = program_dir();
+  fs::path path = dir / std::string(name);
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    // The original names are upper case; a file copied under another case is
+    // still the file.
+    path.clear();
+    for (const auto& entry : fs::directory_iterator(dir, error)) {
+      if (same_name_ignoring_case(entry.path().filename().string(), name) && entry.is_regular_file(error)) {
+        path = entry.path();
+        break;
+      }
+    }
+    if (path.empty()) throw RunError{53, "load " + std::string(name)};
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RunError{53, "load " + std::string(name)};
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw RunError{57, "read " + std::string(name)};
+  return bytes;
+}
+
+// --- hand-over ---
+
+void Machine::set_program_catalogue(std::function<bool(std::string_view)> registered) {
+  registered_ = std::move(registered);
+}
+
+bool Machine::program_present(std::string_view run_name) {
+  if (registered_ && !registered_(run_name)) return false;
+  return backend_.program_present(run_name);
+}
+
+void Machine::run_program(std::string_view run_name) {
+  if (!program_present(run_name)) throw RunError{53, "run " + std::string(run_name)};
+  throw HandOver{std::string(run_name), false};
+}
+
+void Machine::chain_program(std::string_view run_name) {
+  if (!program_present(run_name)) throw RunError{53, "chain " + std::string(run_name)};
+  throw HandOver{std::string(run_name), true};
+}
+
+void Machine::end_suite() { throw HandOver{std::string(), false}; }
+
+}  // namespace platform
