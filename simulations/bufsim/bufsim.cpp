@@ -42,31 +42,48 @@ void Bufsim::start_up() {
   for (int k = 1; k <= 5; ++k) data_set_names_[k] = "Experiment " + std::to_string(k);
 }
 
+void Bufsim::after_introduction() {
+  for (int k = 1; k < kDataSets; ++k) bufsim_data_sets_[k][kSavedFlag] = 0;
+  for (int i = 1; i <= 7; ++i) buffer_constants_[i] = kBufferConstantData[i - 1];
+  model_computed_ = 0;
+}
+
 void Bufsim::load_glyph_table() {
   std::vector<std::uint8_t> bytes;
   try {
     bytes = machine_.load_data_file(kGlyphFileName);
   } catch (const platform::RunError& e) {
     if (e.number != kFileNotFound) throw;
-    // Say which file and where it was looked for: the program cannot draw
-    // its screens without it, and there is no table to fall back on.
-    throw platform::RunError{e.number, std::string(kGlyphFileName) +
-                                           " (the glyph table of bufsim) not found: " + e.detail};
+    // The program cannot draw its screens without the table and has none to
+    // fall back on: say which file is missing and where it was looked for.
+    const std::string where = machine_.program_dir();
+    show_start_failure(std::string(kGlyphFileName) + " not found.", "It was looked for in " + where);
+    throw platform::RunError{kFileNotFound, "load " + std::string(kGlyphFileName) + " from " + where};
   }
   const GlyphFileRead read = decode_glyph_file(bytes);
   if (!read.ok) {
-    throw platform::RunError{kBadFileMode, std::string(kGlyphFileName) + ": " + read.error};
+    const std::string where = machine_.program_dir();
+    show_start_failure(std::string(kGlyphFileName) + " is not a glyph table.", "It was read from " + where);
+    throw platform::RunError{kBadFileMode,
+                             "load " + std::string(kGlyphFileName) + " from " + where + ": " + read.error};
   }
   glyph_table_ = read.table;
   machine_.screen.install_glyphs(glyph_table_);
 }
 
+void Bufsim::show_start_failure(const std::string& what, const std::string& where) {
+  platform::Screen& screen = machine_.screen;
+  screen.set_mode(platform::ScreenMode::kSixteenColour);
+  screen.color(15, 1);
+  screen.cls();
+  screen.print_line(what);
+  screen.print_line(where);
+}
+
 void Bufsim::main() {
   start_up();
   bufsim_show_introduction();
-  for (int k = 1; k < kDataSets; ++k) bufsim_data_sets_[k][kSavedFlag] = 0;
-  for (int i = 1; i <= 7; ++i) buffer_constants_[i] = kBufferConstantData[i - 1];
-  model_computed_ = 0;
+  after_introduction();
   float which = 1;
   bufsim_ask_parameters(which);
   for (;;) {

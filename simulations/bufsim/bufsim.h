@@ -38,7 +38,8 @@ class Bufsim : public platform::Program {
   void main() override;
 
   // The steps of the program, reachable one by one for tests.
-  void start_up();  // start steps up to the introduction (exclusive)
+  void start_up();            // the start steps before the introduction
+  void after_introduction();  // saved flags cleared, buffer constants read
   void load_glyph_table();
   void bufsim_show_introduction();
   void bufsim_run_model();
@@ -65,6 +66,7 @@ class Bufsim : public platform::Program {
   virtual BufferResults solve(const BufferInputs& inputs);
 
  private:
+  void show_start_failure(const std::string& what, const std::string& where);
   void options_menu();  // returns only when an item other than "QUIT" is chosen
   void dispatch();
   void ask_hemoglobin();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,20 @@ TEST(GlyphTable, EveryPrintedCodeIsDrawnAndNoOther) {
     // A glyph may be blank in its own cell only where its drawing leaves it
     // so; every printed code here has at least one pixel.
     EXPECT_EQ(lit, printed[c]) << c;
+  }
+}
+
+// Every printed code has a pattern of its own, so that no two symbols look
+// alike (and the screen can be read back cell by cell).
+TEST(GlyphTable, PrintedPatternsAreAllDifferent) {
+  const GlyphTable table = build_glyph_table(glyph_art());
+  std::vector<std::array<std::uint8_t, 8>> seen;
+  for (int c = 128; c < 256; ++c) {
+    std::array<std::uint8_t, 8> p{};
+    std::copy_n(table.begin() + (c - 128) * 8, 8, p.begin());
+    if (std::all_of(p.begin(), p.end(), [](auto b) { return b == 0; })) continue;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), p), 0) << "code " << c;
+    seen.push_back(p);
   }
 }
 
