@@ -29,8 +29,11 @@ struct NephronOptions {
   // Passes of the collecting duct before the run gives up with failure code 1.
   float duct_pass_limit = 100.0f;
   // Rounds of the tubuloglomerular feedback loop before the run gives up with
-  // failure code 1 (a converging run needs far fewer; see the feedback scan).
-  float feedback_round_limit = 400.0f;
+  // failure code 1. Near the inputs where the feedback starts to oscillate a
+  // converging run can need thousands of rounds (the feedback scan benchmark
+  // shows the largest count); a round costs a few microseconds, so the limit
+  // ends an oscillating run within a fraction of a second.
+  float feedback_round_limit = 100000.0f;
   // The 25 iterations per pass of either linear system.
   float iteration_limit = 25.0f;
 };
@@ -220,6 +223,7 @@ class NephronModel {
 
  private:
   std::function<double()> time_of_day_;
+  bool duct_solve_failed_ = false;  // the latest solve_collecting_duct gave up
 };
 
 }  // namespace nephron

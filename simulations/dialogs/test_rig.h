@@ -1,0 +1,112 @@
+// Test support for the screen dialogues and the programs that use them: a
+// machine on the headless backend, a script of keys and clicks by text cell,
+// and the screen read back from its pixels, also at the moment the program
+// waits for a given input.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/machine.h"
+#include "platform/readback.h"
+#include "platform/screen.h"
+
+namespace dialogs::testing_rig {
+
+inline const std::string kEnter = "\r";
+inline const std::string kBackspace = "\b";
+inline const std::string kEsc = "\x1b";
+inline const std::string kUp = std::string("\0H", 2);
+inline const std::string kDown = std::string("\0P", 2);
+inline const std::string kLeft = std::string("\0K", 2);
+inline const std::string kRight = std::string("\0M", 2);
+inline const std::string kF1 = std::string("\0;", 2);
+
+struct Input {
+  enum class Kind { kKey, kPress, kRelease, kClick, kSnapshot };
+  Kind kind = Kind::kKey;
+  std::string key;
+  int row = 0, column = 0;  // text cell of a mouse event
+};
+
+inline Input Key(std::string key) { return {Input::Kind::kKey, std::move(key), 0, 0}; }
+inline Input Press(int row, int column = 20) { return {Input::Kind::kPress, {}, row, column}; }
+inline Input Release(int row, int column = 20) { return {Input::Kind::kRelease, {}, row, column}; }
+inline Input Click(int row, int column = 20) { return {Input::Kind::kClick, {}, row, column}; }
+// Keeps a copy of the screen as the program waits for the input after it.
+inline Input Snapshot() { return {Input::Kind::kSnapshot, {}, 0, 0}; }
+inline std::vector<Input> Type(std::string_view text) {
+  std::vector<Input> keys;
+  for (char c : text) keys.push_back(Key(std::string(1, c)));
+  return keys;
+}
+
+// Text read back from a screen's visible page.
+struct ScreenText {
+  const platform::Screen& screen;
+  std::string row(int r) const { return platform::read_row(screen, screen.visible_page(), r); }
+  std::string text(int r, int c, int n) const {
+    return platform::read_text(screen, screen.visible_page(), r, c, n);
+  }
+  std::optional<platform::CellColours> colours(int r, int c) const {
+    return platform::cell_colours(screen, screen.visible_page(), r, c);
+  }
+  // Rows first..last joined by newlines, trailing blanks cut.
+  std::string rows(int first, int last) const {
+    std::string out;
+    for (int r = first; r <= last; ++r) {
+      std::string line = row(r);
+      line.erase(line.find_last_not_of(' ') + 1);
+      out += line + "\n";
+    }
+    return out;
+  }
+};
+
+class Rig {
+ public:
+  explicit Rig(bool mouse = true) : machine_((backend_.set_mouse_present(mouse), backend_)) {
+    machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
+    machine_.screen.color(15, 1);
+    machine_.screen.cls();
+  }
+
+  platform::Machine& machine() { return machine_; }
+  platform::HeadlessBackend& backend() { return backend_; }
+
+  void script(const std::vector<Input>& inputs) {
+    for (const Input& input : inputs) add(input);
+  }
+  void add(const Input& input) {
+    const int x = 8 * (input.column - 1) + 4;
+    const int y = 8 * (input.row - 1) + 4;
+    switch (input.kind) {
+      case Input::Kind::kKey: backend_.key(input.key); break;
+      case Input::Kind::kPress: backend_.press(x, y); break;
+      case Input::Kind::kRelease: backend_.release(x, y); break;
+      case Input::Kind::kClick: backend_.click(x, y); break;
+      case Input::Kind::kSnapshot:
+        backend_.at_next_wait([this](platform::Machine& m) { snapshots_.push_back(m.screen); });
+        break;
+    }
+  }
+  bool script_left() const { return !backend_.script_spent(); }
+
+  // The screen now, and the screens kept by Snapshot inputs, in order.
+  ScreenText now() const { return {machine_.screen}; }
+  ScreenText snapshot(std::size_t i) const { return {snapshots_.at(i)}; }
+  std::size_t snapshot_count() const { return snapshots_.size(); }
+
+  std::string row(int r) const { return now().row(r); }
+  std::string text(int r, int c, int n) const { return now().text(r, c, n); }
+  std::optional<platform::CellColours> colours(int r, int c) const { return now().colours(r, c); }
+
+ private:
+  platform::HeadlessBackend backend_;
+  platform::Machine machine_;
+  std::vector<platform::Screen> snapshots_;
+};
+
+}  // namespace dialogs::testing_rig
