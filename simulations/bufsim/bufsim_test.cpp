@@ -7,7 +7,7 @@
 
 #include "simulations/bufsim/bufsim_test_support.h"
 
-namespace bufsim::testing {
+namespace bufsim::test_support {
 namespace {
 
 TEST(ValueText, NoSignPositionButTheBaseExcessKeepsItsMinus) {
@@ -66,7 +66,7 @@ TEST_F(RunTest, AFailedRunShowsItsMessageAndKeepsSetZero) {
 TEST_F(RunTest, SaveCopiesSetZeroAndSetsOnlyThatFlag) {
   first_dialog("", "", "");
   program.bufsim_run_model();
-  backend.type(kDown + kEnter);  // "SAVE AS": Experiment 2
+  pick(2);  // "SAVE AS": Experiment 2
   program.bufsim_save_data_set();
   EXPECT_EQ(program.data_sets()[2][kSavedFlag], 1);
   for (int s : {0, 1, 3, 4, 5}) EXPECT_EQ(program.data_sets()[s][kSavedFlag], 0) << s;
@@ -76,7 +76,7 @@ TEST_F(RunTest, SaveCopiesSetZeroAndSetsOnlyThatFlag) {
   // Saving into it again keeps only the second run.
   program.plasma_pco2() = 60;
   program.bufsim_run_model();
-  backend.type(kDown + kEnter);
+  pick(2);
   program.bufsim_save_data_set();
   EXPECT_EQ(program.data_set_texts()[2][kPco2Row], "60");
   for (int r = 1; r < kValues; ++r) {
@@ -91,9 +91,11 @@ TEST_F(RunTest, ChangeMenuAsksTheChosenInputUntilRunModelAgain) {
   first_dialog("", "", "");
   program.bufsim_run_model();
   // PCO2, then fixed acid, then "RUN MODEL again".
-  backend.type(kDown + kDown + kEnter + "55\r");
-  backend.type(kDown + kEnter + "-3\r");
-  backend.type(kDown + kDown + kDown + kEnter);
+  pick(3);
+  backend.type("55\r");
+  pick(2);
+  backend.type("-3\r");
+  pick(4);
   program.options_choice() = 3;
   program.bufsim_change_parameters();
   EXPECT_FLOAT_EQ(program.plasma_pco2(), 55);
@@ -173,18 +175,20 @@ TEST_F(BufsimTest, WholeRunEndsByHandingOverToWaypick) {
   backend.type("     ");       // title and four introduction pages
   backend.type("\r10\r\r");     // first dialog: 10 mEq/L of acid added
   backend.key(" ");             // results
-  backend.type(kDown + kEnter + kEnter);  // SAVE DATA as Experiment 1
-  backend.type(kDown + kDown + kEnter);   // CHANGE parameter VALUES
-  backend.type(kDown + kDown + kEnter + "60\r");  // ARTERIAL PCO2 60
-  backend.type(kDown + kDown + kDown + kEnter);   // RUN MODEL again
+  pick(2);                      // SAVE DATA
+  pick(1);                      // ... as Experiment 1
+  pick(3);                      // CHANGE parameter VALUES
+  pick(3);                      // ARTERIAL PCO2
+  backend.type("60\r");
+  pick(4);                      // RUN MODEL again
   std::vector<std::string> results;
   capture_at_next_wait(results);
   backend.key(" ");
-  backend.type(kEnter);  // COMPARE with PREVIOUS DATA
+  pick(1);  // COMPARE with PREVIOUS DATA
   std::vector<std::string> table;
   capture_at_next_wait(table);
   backend.key(" ");
-  backend.type(kDown + kDown + kDown + kEnter);  // QUIT
+  pick(4);  // QUIT
   try {
     program.main();
     FAIL() << "main returned";
@@ -204,4 +208,4 @@ TEST_F(BufsimTest, WholeRunEndsByHandingOverToWaypick) {
 }
 
 }  // namespace
-}  // namespace bufsim::testing
+}  // namespace bufsim::test_support

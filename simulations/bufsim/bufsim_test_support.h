@@ -13,7 +13,7 @@
 #include "platform/readback.h"
 #include "simulations/bufsim/bufsim.h"
 
-namespace bufsim::testing {
+namespace bufsim::test_support {
 
 inline constexpr const char* kEnter = "\r";
 inline const std::string kDown = std::string("\0P", 2);
@@ -52,6 +52,12 @@ class BufsimTest : public ::testing::Test {
     program.bufsim_ask_parameters(which);
   }
 
+  // Down n times in a picker (each an extended key of its own), then Enter.
+  void pick(int item) {
+    for (int i = 1; i < item; ++i) backend.key(kDown);
+    backend.key(kEnter);
+  }
+
   std::string row(int r) const {
     return platform::read_row(machine.screen, machine.screen.visible_page(), r);
   }
@@ -62,11 +68,16 @@ class BufsimTest : public ::testing::Test {
   // before the continue prompt clears it.
   void capture_at_next_wait(std::vector<std::string>& rows) {
     backend.at_next_wait([&rows, this](platform::Machine&) {
+      captured_page = machine.screen.page(machine.screen.visible_page());
       rows.clear();
       for (int r = 1; r <= platform::kTextRows; ++r) rows.push_back(row(r));
     });
   }
 
+  // The pixel colour (x, y) of the page at the last capture.
+  int captured_point(int x, int y) const { return captured_page[y * platform::kScreenWidth + x]; }
+
+  platform::Page captured_page{};
   platform::HeadlessBackend backend;
   platform::Machine machine{backend};
   TestBufsim program{machine};
@@ -79,4 +90,4 @@ inline std::string codes(std::initializer_list<int> c) {
   return s;
 }
 
-}  // namespace bufsim::testing
+}  // namespace bufsim::test_support

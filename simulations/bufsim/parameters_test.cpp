@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "simulations/bufsim/bufsim_test_support.h"
 
-namespace bufsim::testing {
+namespace bufsim::test_support {
 namespace {
 
 bool starts_with(const std::string& row, const std::string& text) {
@@ -179,4 +180,4 @@ TEST_F(ParametersTest, LaterDialogsShowTheCurrentValue) {
 }
 
 }  // namespace
-}  // namespace bufsim::testing
+}  // namespace bufsim::test_support

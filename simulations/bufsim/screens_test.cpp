@@ -2,7 +2,7 @@
 
 #include "simulations/bufsim/bufsim_test_support.h"
 
-namespace bufsim::testing {
+namespace bufsim::test_support {
 namespace {
 
 class ScreensTest : public BufsimTest {
@@ -97,9 +97,10 @@ TEST_F(ScreensTest, ControlResultsAndBalanceBlock) {
   EXPECT_EQ(rows[2].substr(1, 5), codes({166, 0, 160, 0, 136}));
   EXPECT_EQ(rows[3].substr(21, 2), codes({166, 139}));
   EXPECT_EQ(rows[16].substr(25, 7), "  TOTAL");
-  EXPECT_EQ(rows[17], codes({194, 195}) + " = 40    " + codes({133, 134, 201, 202, 203, 204}) + " + " +
+  // The bracket's vertical line runs through column 11 of rows 17 to 21.
+  EXPECT_EQ(rows[17], codes({194, 195}) + " = 40   ?" + codes({133, 134, 201, 202, 203, 204}) + " + " +
                           codes({133, 134, 141, 142, 143}) + "= ANION  " + codes({150, 151}) + " BE ");
-  EXPECT_EQ(rows[19], "pH =7.4      19.5    28.5    48    0    ");
+  EXPECT_EQ(rows[19], "pH =7.4   ?  19.5    28.5    48    0    ");
   EXPECT_EQ(rows[21].substr(0, 8), codes({207, 201, 202, 203, 204}) + "=24");
   EXPECT_EQ(rows[21].substr(14, 22), "P=TORR        []=mEq/L");
   EXPECT_EQ(rows[22].substr(3, 2), codes({205, 206}));
@@ -108,8 +109,11 @@ TEST_F(ScreensTest, ControlResultsAndBalanceBlock) {
   EXPECT_EQ(rows[24].substr(13, 10), "<CONTINUE>");
   // Everything is drawn in colour 3 on the blue background.
   EXPECT_EQ(machine.screen.background(), 1);
-  EXPECT_EQ(machine.screen.point(86, 161), 3);
-  EXPECT_EQ(machine.screen.point(1, 60), 3);
+  EXPECT_EQ(captured_point(86, 161), 3);
+  EXPECT_EQ(captured_point(310, 161), 3);
+  EXPECT_EQ(captured_point(1, 60), 3);
+  EXPECT_EQ(captured_point(296, 124), 3);
+  EXPECT_EQ(captured_point(163, 24), 3);  // the box round H+
 }
 
 TEST_F(ScreensTest, BaseExcessKeepsItsSignAndLongTextsAreCut) {
@@ -124,17 +128,18 @@ TEST_F(ScreensTest, BaseExcessKeepsItsSignAndLongTextsAreCut) {
   program.data_set_texts()[0][kBaseExcessRow] = "-10.55";
   rows = shown_results();
   EXPECT_EQ(rows[19].substr(29, 11), "123456-10.5");
-  EXPECT_EQ(rows[20], std::string(40, ' '));
+  EXPECT_EQ(rows[20].substr(0, 10), std::string(10, ' '));
 }
 
 TEST_F(ScreensTest, ComparisonTableColumns) {
   results_screen(40, 0);
   auto rows = shown_comparison();
   EXPECT_EQ(rows[0], "EXPT: CURRENT    1    2    3    4    5  ");
-  EXPECT_EQ(rows[2], "Hb      15" + std::string(30, ' '));  // no set saved: CURRENT alone
-  EXPECT_EQ(rows[7].substr(0, 11), "pH      7.4");
+  // The line between labels and values runs through column 7.
+  EXPECT_EQ(rows[2], "Hb    ? 15" + std::string(30, ' '));  // no set saved: CURRENT alone
+  EXPECT_EQ(rows[7].substr(0, 11), "pH    ? 7.4");
   EXPECT_EQ(rows[15].substr(0, 5), codes({133, 134, 141, 142, 143}));
-  EXPECT_EQ(rows[17].substr(0, 10), "Total   48");
+  EXPECT_EQ(rows[17].substr(0, 10), "Total ? 48");
   EXPECT_EQ(rows[21].substr(0, 6), "Excess");
 
   // Sets 2 and 5 saved: their columns filled, the others blank.
@@ -145,12 +150,13 @@ TEST_F(ScreensTest, ComparisonTableColumns) {
   }
   program.data_set_texts()[5][kPhRow] = "7.41";
   rows = shown_comparison();
-  EXPECT_EQ(rows[2], "Hb      15           15             15  ");
-  EXPECT_EQ(rows[7], "pH      7.4          7.4            7.41");
-  EXPECT_EQ(rows[20].substr(0, 9), "Base    0");
+  EXPECT_EQ(rows[2], "Hb    ? 15           15             15  ");
+  EXPECT_EQ(rows[7], "pH    ? 7.4          7.4            7.41");
+  EXPECT_EQ(rows[20].substr(0, 9), "Base  ? 0");
   EXPECT_EQ(rows[20].substr(16), std::string(5, ' ') + "0" + std::string(14, ' ') + "0   ");
-  EXPECT_EQ(machine.screen.point(50, 100), 3);
-  EXPECT_EQ(machine.screen.point(200, 88), 3);
+  EXPECT_EQ(captured_point(50, 100), 3);
+  EXPECT_EQ(captured_point(200, 88), 3);
+  EXPECT_EQ(captured_point(319, 10), 3);
 }
 
 TEST_F(ScreensTest, ComparisonTextsAreCutAtTheirColumn) {
@@ -165,8 +171,8 @@ TEST_F(ScreensTest, ComparisonTextsAreCutAtTheirColumn) {
   const auto rows = shown_comparison();
   EXPECT_EQ(rows[2].substr(16, 6), "12.34 ");  // not into column 22
   EXPECT_EQ(rows[20].substr(36, 4), "-10.");   // not past column 40
-  EXPECT_EQ(rows[21], "Excess" + std::string(34, ' '));  // nothing wrapped over the label
+  EXPECT_EQ(rows[21], "Excess?" + std::string(33, ' '));  // nothing wrapped over the label
 }
 
 }  // namespace
-}  // namespace bufsim::testing
+}  // namespace bufsim::test_support
