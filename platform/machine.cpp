@@ -172,11 +172,13 @@ void Machine::mouse_hide() {
   if (mouse_present_) --mouse_show_count_;
 }
 
-bool Machine::mouse_shown() const { return mouse_present_ && mouse_show_count_ >= 0; }
+// A driver found at reset that the backend no longer has (a script's "mouse
+// off") counts as gone at once.
+bool Machine::mouse_shown() const { return mouse_present_ && backend_.mouse_present() && mouse_show_count_ >= 0; }
 
 MouseState Machine::mouse_state() {
   input_polled_ = true;
-  if (!mouse_present_) return {};
+  if (!mouse_present_ || !backend_.mouse_present()) return {};
   backend_.pump(*this);
   MouseState state;
   state.x = 2 * std::clamp(backend_.mouse_x(), 0, kScreenWidth - 1);

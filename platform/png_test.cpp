@@ -36,11 +36,13 @@ RgbImage decode(const std::vector<std::uint8_t>& png) {
     }
     at += 12 + length;
   }
-  std::vector<std::uint8_t> raw(static_cast<std::size_t>(image.height) * (1 + 3 * static_cast<std::size_t>(image.width)));
+  std::vector<std::uint8_t> raw(static_cast<std::size_t>(image.height) *
+                                (1 + 3 * static_cast<std::size_t>(image.width)));
   uLongf size = static_cast<uLongf>(raw.size());
   EXPECT_EQ(uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())), Z_OK);
   for (int y = 0; y < image.height; ++y) {
-    const std::uint8_t* row = raw.data() + static_cast<std::size_t>(y) * (1 + 3 * static_cast<std::size_t>(image.width));
+    const std::uint8_t* row =
+        raw.data() + static_cast<std::size_t>(y) * (1 + 3 * static_cast<std::size_t>(image.width));
     EXPECT_EQ(row[0], 0);
     for (int x = 0; x < image.width; ++x) {
       const std::uint8_t* p = row + 1 + 3 * x;

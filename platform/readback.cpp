@@ -17,8 +17,9 @@ Bits glyph_bits(const std::array<std::uint8_t, 8>& rows) {
 }
 
 // Bitmap -> code for the glyphs the screen shows now. Where codes share a
-// bitmap the printable ASCII one wins, then the upper half, then the
-// control-code pictures, and the blanks 0 and 255 last.
+// bitmap the printable ASCII one wins, then the upper half, then the arrows
+// 24 to 27 (the font shows the triangles 16, 17, 30 and 31 with the arrows'
+// glyphs), then the other control-code pictures, and the blanks 0 and 255 last.
 std::unordered_map<Bits, std::uint8_t> glyph_lookup(const Screen& screen) {
   std::unordered_map<Bits, std::uint8_t> lookup;
   auto add = [&](int first, int last) {
@@ -28,6 +29,7 @@ std::unordered_map<Bits, std::uint8_t> glyph_lookup(const Screen& screen) {
   };
   add(32, 126);
   add(128, 254);
+  add(24, 27);
   add(1, 31);
   add(127, 127);
   add(0, 0);

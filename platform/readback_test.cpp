@@ -68,6 +68,13 @@ TEST(Readback, GraphicsCellsReadAsBlocksOrUnknown) {
   EXPECT_EQ(read_cell(s, 0, 0, 1), '?');  // outside the text grid
 }
 
+TEST(Readback, SharedBitmapsReadAsThePreferredCode) {
+  Screen s;
+  s.print(std::string("\x10\x1A\x1E\x18\xFF\x00 ", 7));
+  // The font shows the triangles with the arrows' glyphs; blanks read as 32.
+  EXPECT_EQ(read_text(s, 0, 1, 1, 7), "\x1A\x1A\x18\x18   ");
+}
+
 TEST(Readback, ProgramGlyphsReadBackInTheFourColourMode) {
   Screen s;
   s.set_mode(ScreenMode::kFourColour);

@@ -3,3 +3,9 @@ set(_runtime ${CMAKE_CURRENT_SOURCE_DIR})
 tavemont_library(platform
   SOURCES ${_runtime}/machine.cpp ${_runtime}/toolkit.cpp ${_runtime}/host.cpp
   LIBS platform_screen)
+
+foreach(t machine_test toolkit_test host_test)
+  if(EXISTS ${_runtime}/${t}.cpp)
+    tavemont_test(${t} SOURCES ${_runtime}/${t}.cpp LIBS platform platform_headless)
+  endif()
+endforeach()

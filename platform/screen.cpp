@@ -198,7 +198,8 @@ void Screen::fill_box(int x1, int y1, int x2, int y2, int colour) {
   const auto value = static_cast<std::uint8_t>(colour & colour_mask());
   Page& p = active_page_pixels();
   for (int y = top; y <= bottom; ++y) {
-    std::memset(&p[static_cast<std::size_t>(y * kScreenWidth + left)], value, static_cast<std::size_t>(right - left + 1));
+    std::memset(&p[static_cast<std::size_t>(y * kScreenWidth + left)], value,
+                static_cast<std::size_t>(right - left + 1));
   }
 }
 

@@ -75,6 +75,10 @@ class Screen {
   void line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style = 0xFFFF);
   void box(int x1, int y1, int x2, int y2, int colour, std::uint16_t style = 0xFFFF);
   void fill_box(int x1, int y1, int x2, int y2, int colour);
+  // The same in the foreground colour.
+  void line(int x1, int y1, int x2, int y2) { line(x1, y1, x2, y2, fg_); }
+  void box(int x1, int y1, int x2, int y2) { box(x1, y1, x2, y2, fg_); }
+  void fill_box(int x1, int y1, int x2, int y2) { fill_box(x1, y1, x2, y2, fg_); }
 
   // Circles, arcs and ellipses. Angles in radians, counter-clockwise from
   // 3 o'clock with y up; an arc wraps through 0 when start > end. aspect up
@@ -83,11 +87,19 @@ class Screen {
   void circle(int cx, int cy, float radius, int colour, std::optional<float> start = std::nullopt,
               std::optional<float> end = std::nullopt, float aspect = kDefaultAspect);
 
+  void circle(int cx, int cy, float radius) { circle(cx, cy, radius, fg_); }
+
   // 4-connected flood fill bounded by the border colour (explicit stack).
+  // Without colours it fills in the foreground colour up to a border of that
+  // colour; without a border the fill colour is the border.
   void paint(int x, int y, int fill_colour, int border_colour);
+  void paint(int x, int y, int fill_colour) { paint(x, y, fill_colour, fill_colour); }
+  void paint(int x, int y) { paint(x, y, fg_, fg_); }
 
   // Draw strings: "BM x,y" / "M x,y" absolute, "BM+dx,-dy" / "M+dx,+dy"
-  // relative; B = move without drawing. Drawn in the foreground colour.
+  // relative; B = move without drawing. Drawn in the foreground colour from
+  // the last point referenced (the end of the last line, box, point, circle
+  // centre or draw string; the screen centre after a mode change or cls).
   void draw(std::string_view commands);
 
   Image get_image(int x1, int y1, int x2, int y2) const;
@@ -97,7 +109,9 @@ class Screen {
   void locate(int row, int column);
   int cursor_row() const;
   int cursor_column() const;
-  // Print at the cursor with the classic flow (see screen.cpp).
+  // Print code-page-437 text at the cursor with the classic flow (see
+  // screen.cpp). While a wrap is pending after column 40 the cursor reads
+  // back as column 40.
   void print(std::string_view text);
   void print_line(std::string_view text = {});  // text, then a newline
   void print_number(float value);               // number_text(value) + " "
@@ -113,7 +127,7 @@ class Screen {
 
  private:
   Page& active_page_pixels();
-  int colour_mask() const;  // 15 or 3: colours are taken modulo the mode's count
+  int colour_mask() const;              // 15 or 3: colours are taken modulo the mode's count
   void plot(int x, int y, int colour);  // clipped, no last-point update
   void style_line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style);
   void plot_ellipse(int cx, int cy, int rx, int ry, int colour, bool partial, float start, float end);
@@ -130,7 +144,7 @@ class Screen {
   int bg_ = 0;
   int row_ = 1;
   int column_ = 1;
-  bool wrap_pending_ = false;  // a character went into column 40; wrap before the next
+  bool wrap_pending_ = false;      // a character went into column 40; wrap before the next
   int last_x_ = kScreenWidth / 2;  // last point referenced, where draw strings start
   int last_y_ = kScreenHeight / 2;
   std::optional<std::array<std::uint8_t, 1024>> program_glyphs_;

@@ -86,7 +86,9 @@ void Screen::circle(int cx, int cy, float radius, int colour, std::optional<floa
                     float aspect) {
   last_x_ = cx;
   last_y_ = cy;
-  if (!(radius >= 0) || radius > 32767.0f) return;  // also refuses NaN
+  // A radius beyond any use on this screen is refused so that the integer
+  // decision values cannot overflow; !(r >= 0) also refuses NaN.
+  if (!(radius >= 0) || radius > 16000.0f) return;
   if (!std::isfinite(aspect)) aspect = kDefaultAspect;
   aspect = std::fabs(aspect);
   float rxf = radius;
@@ -166,8 +168,8 @@ struct DrawParser {
   }
   bool at_number() {
     skip_blanks();
-    return pos < text.size() && (std::isdigit(static_cast<unsigned char>(text[pos])) || text[pos] == '+' ||
-                                 text[pos] == '-');
+    return pos < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[pos])) || text[pos] == '+' || text[pos] == '-');
   }
   // A signed whole number; missing digits give 0. Held to 16 bits.
   int number() {
@@ -209,8 +211,12 @@ void Screen::draw(std::string_view commands) {
     int ny = last_y_;
     bool move = true;
     switch (c) {
-      case 'B': blank = true; continue;
-      case 'N': back = true; continue;
+      case 'B':
+        blank = true;
+        continue;
+      case 'N':
+        back = true;
+        continue;
       case 'M': {
         const bool relative = in.at_sign();
         const int x = in.number();
@@ -219,7 +225,14 @@ void Screen::draw(std::string_view commands) {
         ny = relative ? last_y_ + y : y;
         break;
       }
-      case 'U': case 'D': case 'L': case 'R': case 'E': case 'F': case 'G': case 'H': {
+      case 'U':
+      case 'D':
+      case 'L':
+      case 'R':
+      case 'E':
+      case 'F':
+      case 'G':
+      case 'H': {
         const int n = in.at_number() ? in.number() : 1;
         const int dx = (c == 'R' || c == 'E' || c == 'F') ? n : (c == 'L' || c == 'G' || c == 'H') ? -n : 0;
         const int dy = (c == 'D' || c == 'F' || c == 'G') ? n : (c == 'U' || c == 'E' || c == 'H') ? -n : 0;
@@ -281,11 +294,21 @@ void Screen::put_image(int x, int y, const Image& image, PutAction action) {
       std::uint8_t& dst = p[static_cast<std::size_t>(py * kScreenWidth + px)];
       int v = src;
       switch (action) {
-        case PutAction::kPset: v = src; break;
-        case PutAction::kPreset: v = ~src; break;
-        case PutAction::kAnd: v = dst & src; break;
-        case PutAction::kOr: v = dst | src; break;
-        case PutAction::kXor: v = dst ^ src; break;
+        case PutAction::kPset:
+          v = src;
+          break;
+        case PutAction::kPreset:
+          v = ~src;
+          break;
+        case PutAction::kAnd:
+          v = dst & src;
+          break;
+        case PutAction::kOr:
+          v = dst | src;
+          break;
+        case PutAction::kXor:
+          v = dst ^ src;
+          break;
       }
       dst = static_cast<std::uint8_t>(v & mask);
     }

@@ -42,12 +42,8 @@ TEST(Circles, ExtentsByAspect) {
     float radius, aspect;
     int half_width, half_height;
   } cases[] = {
-      {6, 1.0f, 6, 6},
-      {25, Screen::kDefaultAspect, 25, 21},
-      {70, 1.5f, 47, 70},
-      {10, 0.3f, 10, 3},
-      {14, 0.3f, 14, 4},
-      {1, Screen::kDefaultAspect, 1, 1},
+      {6, 1.0f, 6, 6},   {25, Screen::kDefaultAspect, 25, 21}, {70, 1.5f, 47, 70}, {10, 0.3f, 10, 3},
+      {14, 0.3f, 14, 4}, {1, Screen::kDefaultAspect, 1, 1},
   };
   for (const auto& c : cases) {
     Screen s;
@@ -267,6 +263,27 @@ TEST(Images, FourColourModeKeepsToItsColours) {
   EXPECT_EQ(s.point(10, 10), 2);
   s.paint(50, 50, 2, 3);
   EXPECT_EQ(s.point(100, 100), 2);
+}
+
+TEST(DefaultColours, CallsWithoutAColourUseTheForeground) {
+  Screen s;
+  s.set_mode(ScreenMode::kFourColour);  // text and lines default to colour 3
+  s.line(0, 0, 9, 0);
+  s.box(0, 10, 9, 19);
+  s.fill_box(20, 0, 29, 9);
+  s.circle(100, 100, 10);
+  s.draw("BM0,50 M9,50");
+  s.pset(0, 60);
+  for (const auto& [x, y] : {std::pair{9, 0}, {0, 15}, {25, 5}, {110, 100}, {5, 50}, {0, 60}}) {
+    EXPECT_EQ(s.point(x, y), 3) << x << "," << y;
+  }
+  s.paint(100, 100);
+  EXPECT_EQ(s.point(100, 100), 3);
+  EXPECT_EQ(s.point(200, 100), 0);
+  s.color(2, 1);
+  s.paint(200, 100, 1);  // border = fill colour; only colour 1 stops it, so it runs over the disc too
+  EXPECT_EQ(s.point(200, 100), 1);
+  EXPECT_EQ(s.point(100, 100), 1);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST(ScreenLines, DiagonalsAndSteepLinesReachBothEnds) {
   EXPECT_EQ(s.point(52, 199), 4);
   int n = 0;
   for (int y = 0; y < 200; ++y) n += s.point(50, y) + s.point(51, y) + s.point(52, y) == 4;
-  EXPECT_EQ(n, 200);  // one pixel per row
+  EXPECT_EQ(n, 200);            // one pixel per row
   s.line(0, 199, 400, 199, 4);  // runs off the right edge
   EXPECT_EQ(s.point(319, 199), 4);
 }

@@ -18,9 +18,12 @@ tavemont_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Parallel jobs for builds and tests; TAVEMONT_JOBS overrides (a shared machine).
+TAVEMONT_JOBS=${TAVEMONT_JOBS:-$(nproc)}
+
 # tavemont_build DIR [cmake options...]
 tavemont_build() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$TAVEMONT_JOBS"
 }

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -46,6 +48,15 @@ TEST(Suite, BadScriptLineAndBadUsageFail) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.output.find("line 3"), std::string::npos) << bad.output;
   EXPECT_EQ(run(bin_dir() + "/tavemont --replay 2>/dev/null").status, 2);
+}
+
+TEST(Suite, EveryRegisteredRunNameHasItsLinkBesideTheBinary) {
+  std::istringstream names(TAVEMONT_RUN_NAME_LIST);
+  for (std::string name; std::getline(names, name, ',');) {
+    const std::filesystem::path link = std::filesystem::path(bin_dir()) / name;
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << name;
+    EXPECT_EQ(std::filesystem::read_symlink(link), "tavemont") << name;
+  }
 }
 
 }  // namespace

@@ -82,14 +82,12 @@ struct BoxGlyph {
   int up, down, left, right;  // 0 none, 1 single, 2 double
 };
 constexpr std::array<BoxGlyph, 29> kBoxDrawing = {{
-    {0x2561, 1, 1, 2, 0}, {0x2562, 2, 2, 1, 0}, {0x2556, 0, 2, 1, 0}, {0x2555, 0, 1, 2, 0},
-    {0x2563, 2, 2, 2, 0}, {0x2551, 2, 2, 0, 0}, {0x2557, 0, 2, 2, 0}, {0x255D, 2, 0, 2, 0},
-    {0x255C, 2, 0, 1, 0}, {0x255B, 1, 0, 2, 0}, {0x255E, 1, 1, 0, 2}, {0x255F, 2, 2, 0, 1},
-    {0x255A, 2, 0, 0, 2}, {0x2554, 0, 2, 0, 2}, {0x2569, 2, 0, 2, 2}, {0x2566, 0, 2, 2, 2},
-    {0x2560, 2, 2, 0, 2}, {0x2550, 0, 0, 2, 2}, {0x256C, 2, 2, 2, 2}, {0x2567, 1, 0, 2, 2},
-    {0x2568, 2, 0, 1, 1}, {0x2564, 0, 1, 2, 2}, {0x2565, 0, 2, 1, 1}, {0x2559, 2, 0, 0, 1},
-    {0x2558, 1, 0, 0, 2}, {0x2552, 0, 1, 0, 2}, {0x2553, 0, 2, 0, 1}, {0x256B, 2, 2, 1, 1},
-    {0x256A, 1, 1, 2, 2},
+    {0x2561, 1, 1, 2, 0}, {0x2562, 2, 2, 1, 0}, {0x2556, 0, 2, 1, 0}, {0x2555, 0, 1, 2, 0}, {0x2563, 2, 2, 2, 0},
+    {0x2551, 2, 2, 0, 0}, {0x2557, 0, 2, 2, 0}, {0x255D, 2, 0, 2, 0}, {0x255C, 2, 0, 1, 0}, {0x255B, 1, 0, 2, 0},
+    {0x255E, 1, 1, 0, 2}, {0x255F, 2, 2, 0, 1}, {0x255A, 2, 0, 0, 2}, {0x2554, 0, 2, 0, 2}, {0x2569, 2, 0, 2, 2},
+    {0x2566, 0, 2, 2, 2}, {0x2560, 2, 2, 0, 2}, {0x2550, 0, 0, 2, 2}, {0x256C, 2, 2, 2, 2}, {0x2567, 1, 0, 2, 2},
+    {0x2568, 2, 0, 1, 1}, {0x2564, 0, 1, 2, 2}, {0x2565, 0, 2, 1, 1}, {0x2559, 2, 0, 0, 1}, {0x2558, 1, 0, 0, 2},
+    {0x2552, 0, 1, 0, 2}, {0x2553, 0, 2, 0, 1}, {0x256B, 2, 2, 1, 1}, {0x256A, 1, 1, 2, 2},
 }};
 
 // A double arm is a thick band with its middle cleared; single arms are drawn
@@ -100,7 +98,7 @@ Glyph box_glyph(const BoxGlyph& b) {
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) px[y][x] = v;
   };
-  const int vertical = std::max(b.up, b.down);    // weight of the perpendicular for the left/right arms
+  const int vertical = std::max(b.up, b.down);  // weight of the perpendicular for the left/right arms
   const int horizontal = std::max(b.left, b.right);
   const bool vertical_double_through = b.up == 2 && b.down == 2;
   const bool horizontal_double_through = b.left == 2 && b.right == 2;
@@ -129,7 +127,8 @@ Glyph box_glyph(const BoxGlyph& b) {
   Glyph g{};
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
-      if (px[y][x]) g[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(g[static_cast<std::size_t>(y)] | (0x80 >> x));
+      if (px[y][x])
+        g[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(g[static_cast<std::size_t>(y)] | (0x80 >> x));
   return g;
 }
 
@@ -249,7 +248,8 @@ int main(int argc, char** argv) {
     out << "},  // " << code << "\n";
   }
   out << "}};\nconstexpr std::array<char32_t, 256> kUnicode = {\n";
-  for (int code = 0; code < 256; ++code) out << "    0x" << std::hex << static_cast<unsigned>(kCp437[code]) << std::dec << ",\n";
+  for (int code = 0; code < 256; ++code)
+    out << "    0x" << std::hex << static_cast<unsigned>(kCp437[code]) << std::dec << ",\n";
   out << "};\nconstexpr std::array<GlyphOrigin, 256> kOrigin = {\n";
   static const char* const names[] = {"GlyphOrigin::kFont", "GlyphOrigin::kDrawn", "GlyphOrigin::kBlank"};
   for (int code = 0; code < 256; ++code) out << "    " << names[origin[code]] << ",\n";

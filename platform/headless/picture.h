@@ -1,19 +1,19 @@
-// What a window would show of the machine: the visible page through the
-// palette, with the mouse pointer drawn over it while it is shown there.
+// What a window would show of the machine: the visible page, with the mouse
+// pointer drawn over it while it is shown there.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/machine.h"
+#include "platform/png.h"
 
 namespace platform {
 
-// 320x200 pixels, 0xRRGGBB, row by row.
-std::vector<std::uint32_t> visible_picture(Machine& machine, int pointer_x, int pointer_y);
+// Draws the pointer with its tip at pixel (x, y), clipped to the picture.
+void draw_pointer(RgbImage& image, int x, int y);
 
-// Writes a 320x200 picture as an 8-bit RGB PNG; false when the file cannot be written.
-bool save_picture_png(const std::string& path, const std::vector<std::uint32_t>& picture);
+// Writes the visible page as a PNG, with the pointer when it is shown on that
+// page; false when the file cannot be written.
+bool save_visible_png(Machine& machine, int pointer_x, int pointer_y, const std::string& path);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/font.h"
 #include "platform/headless/picture.h"
 #include "platform/readback.h"
 
@@ -145,12 +146,12 @@ std::string trailing_trimmed(std::string text) {
   return text;
 }
 
-// Rows are printed without their trailing blanks, so expected screens can be
-// kept in ordinary text files.
+// Rows are printed in UTF-8 (frame lines as box-drawing characters) and
+// without their trailing blanks, so expected screens are ordinary text files.
 void print_screen(Machine& machine, std::ostream& out) {
   out << "--- screen " << machine.program_name() << " ---\n";
   for (int row = 1; row <= kTextRows; ++row) {
-    out << trailing_trimmed(read_row(machine.screen, machine.screen.visible_page(), row)) << '\n';
+    out << cp437_to_utf8(trailing_trimmed(read_row(machine.screen, machine.screen.visible_page(), row))) << '\n';
   }
   out << "---\n";
   out.flush();
@@ -228,8 +229,7 @@ int replay(std::istream& script, std::ostream& out, std::ostream& err, const Pro
         break;
       case Command::kPng:
         backend.at_next_wait([&backend, &err, file = line.text, n = line.number](Machine& machine) {
-          const auto picture = visible_picture(machine, backend.mouse_x(), backend.mouse_y());
-          if (!save_picture_png(file, picture)) err << "replay: line " << n << ": cannot write " << file << '\n';
+          if (!save_visible_png(machine, backend.mouse_x(), backend.mouse_y(), file)) err << "replay: line " << n << ": cannot write " << file << '\n';
         });
         break;
       default:

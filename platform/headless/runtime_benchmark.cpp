@@ -1,0 +1,80 @@
+// Hand-over latency and replay speed of the headless runtime.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/replay.h"
+#include "platform/headless/test_programs.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Stamps {
+  Clock::time_point asked;
+  Clock::time_point first_poll;
+};
+
+class Leaving : public Program {
+ public:
+  Leaving(Machine& machine, Stamps& stamps) : machine_(machine), stamps_(stamps) {}
+  void main() override {
+    stamps_.asked = Clock::now();
+    machine_.run_program("arriving");
+  }
+
+ private:
+  Machine& machine_;
+  Stamps& stamps_;
+};
+
+class Arriving : public Program {
+ public:
+  Arriving(Machine& machine, Stamps& stamps) : machine_(machine), stamps_(stamps) {}
+  void main() override {
+    benchmark::DoNotOptimize(machine_.inkey());
+    stamps_.first_poll = Clock::now();
+    machine_.end_suite();
+  }
+
+ private:
+  Machine& machine_;
+  Stamps& stamps_;
+};
+
+// From run_program in one program to the next program's first key poll.
+void BM_HandOver(benchmark::State& state) {
+  Stamps stamps;
+  const ProgramTable table = {
+      {"arriving", [&](Machine& m) { return std::make_unique<Arriving>(m, stamps); }},
+      {"leaving", [&](Machine& m) { return std::make_unique<Leaving>(m, stamps); }},
+  };
+  HeadlessBackend backend;
+  Machine machine(backend);
+  for (auto _ : state) {
+    run_suite(machine, backend, table, "leaving");
+    state.SetIterationTime(std::chrono::duration<double>(stamps.first_poll - stamps.asked).count());
+  }
+}
+BENCHMARK(BM_HandOver)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A script of 1,000 key presses through a program's polling loop, each
+// answered on the screen.
+void BM_Replay1000Keys(benchmark::State& state) {
+  std::string script = "start probe\n";
+  for (int i = 0; i < 1000; ++i) script += i % 2 == 0 ? "key Down\n" : "key Up\n";
+  script += "screen\n";
+  const ProgramTable table = testing::probe_table();
+  for (auto _ : state) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(replay(in, out, err, table));
+  }
+}
+BENCHMARK(BM_Replay1000Keys)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace platform

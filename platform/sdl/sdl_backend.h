@@ -1,0 +1,102 @@
+// The suite in a desktop window: the visible page shown at 4:3, keys and the
+// mouse taken from SDL, the pointer drawn over the picture, and the real time
+// of day. A waiting program sleeps in SDL's event wait.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_view.h"
+
+namespace platform {
+
+class SdlBackend : public Backend {
+ public:
+  // program_dir: where the run-name links live. Opens the window; throws
+  // std::runtime_error when SDL cannot.
+  explicit SdlBackend(std::string program_dir);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  void idle(Machine& machine) override;
+  void pump(Machine& machine) override;
+  double time_of_day() override;
+  bool mouse_present() override { return true; }
+  int mouse_x() override { return mouse_.x; }
+  int mouse_y() override { return mouse_.y; }
+  bool mouse_left() override { return left_; }
+  bool mouse_right() override { return right_; }
+  int default_drive() override { return 2; }  // C, as on a machine run from its hard disk
+  bool program_present(std::string_view run_name) override;
+  void on_handover(std::string_view, std::string_view, bool) override {}
+
+  // For tests and the benchmark.
+  std::uint32_t window_id() const;
+  SDL_Window* window() const { return window_; }
+  int presents() const { return presents_; }
+  // The picture as last presented (0xRRGGBB, row by row), pointer included.
+  std::span<const std::uint32_t> last_picture() const { return picture_; }
+  bool system_cursor_hidden() const { return cursor_hidden_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // What a present shows; a present happens only when this changes.
+  struct Shown {
+    Page page{};
+    std::array<std::uint32_t, 16> palette{};
+    bool pointer = false;
+    sdl::Pixel pointer_at;
+    bool operator==(const Shown&) const = default;
+  };
+
+  void handle(Machine& machine, const SDL_Event& event);
+  void drain(Machine& machine);
+  void present_if_needed(Machine& machine);
+  void present();
+  bool ensure_scaled_texture(int factor);
+  void take_window_position(int window_x, int window_y);
+  void update_cursor();
+  void toggle_fullscreen();
+  int wait_milliseconds() const;
+
+  std::string program_dir_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* source_ = nullptr;  // 320x200, nearest sampling
+  SDL_Texture* scaled_ = nullptr;  // factor x the source, smoothed onto the window
+  int scaled_factor_ = 0;
+
+  Shown shown_;
+  Shown wanted_;
+  bool have_shown_ = false;
+  bool redraw_ = true;  // the window asked for a fresh picture
+  Clock::time_point last_present_{};
+  int presents_ = 0;
+  std::vector<std::uint32_t> picture_;
+
+  sdl::Pixel mouse_;
+  bool left_ = false;
+  bool right_ = false;
+  bool over_picture_ = false;  // the system pointer is inside the letterbox
+  bool pointer_shown_ = false;
+  bool cursor_hidden_ = false;
+  bool closed_ = false;
+  bool native_wait_ = false;  // SDL_WaitEventTimeout sleeps in the system
+
+  bool clock_anchored_ = false;
+  double anchor_day_seconds_ = 0;
+  Clock::time_point anchor_steady_{};
+};
+
+}  // namespace platform

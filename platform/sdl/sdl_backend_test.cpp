@@ -1,0 +1,326 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// SDL reads the driver choice at SDL_Init, so it must be set before the backend.
+struct DummyVideo {
+  DummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  SdlBackendTest() : dir_(make_dir()), backend_(dir_.string()), machine_(backend_) {}
+  ~SdlBackendTest() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  static fs::path make_dir() {
+    std::string pattern = (fs::temp_directory_path() / "sdl_backend_test.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+    return pattern;
+  }
+
+  void push_key(SDL_Scancode scancode, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = backend_.window_id();
+    event.key.state = SDL_PRESSED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    event.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  void push_motion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = backend_.window_id();
+    event.motion.x = x;
+    event.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  void push_button(Uint8 button, bool down, int x, int y) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = backend_.window_id();
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  void push_window_event(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = backend_.window_id();
+    event.window.event = what;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  void resize(int width, int height) {
+    SDL_SetWindowSize(backend_.window(), width, height);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend_.window(), &w, &h);
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
+  }
+
+  std::vector<std::string> keys() {
+    std::vector<std::string> all;
+    while (!machine_.keyboard.empty()) all.push_back(machine_.keyboard.inkey());
+    return all;
+  }
+
+  // Idle until a present happens, at most a few frames.
+  bool idle_until_presented() {
+    const int before = backend_.presents();
+    for (int i = 0; i < 20 && backend_.presents() == before; ++i) backend_.idle(machine_);
+    return backend_.presents() > before;
+  }
+
+  std::uint32_t shown_at(int x, int y) const {
+    return backend_.last_picture()[static_cast<std::size_t>(y * kScreenWidth + x)];
+  }
+
+  DummyVideo video_;
+  fs::path dir_;
+  SdlBackend backend_;
+  Machine machine_;
+};
+
+std::string ext(char scan) { return std::string(1, '\0') + scan; }
+
+TEST_F(SdlBackendTest, KeysArriveInOrderWithTheOriginalCodes) {
+  struct Case {
+    SDL_Scancode scancode;
+    Uint16 mod;
+    std::string key;
+  };
+  const std::vector<Case> cases = {
+      {SDL_SCANCODE_H, KMOD_LSHIFT, "H"}, {SDL_SCANCODE_I, KMOD_NONE, "i"},
+      {SDL_SCANCODE_1, KMOD_LSHIFT, "!"}, {SDL_SCANCODE_SLASH, KMOD_RSHIFT, "?"},
+      {SDL_SCANCODE_SEMICOLON, KMOD_LSHIFT, ":"}, {SDL_SCANCODE_RETURN, KMOD_NONE, "\r"},
+      {SDL_SCANCODE_BACKSPACE, KMOD_NONE, "\b"}, {SDL_SCANCODE_ESCAPE, KMOD_NONE, "\x1b"},
+      {SDL_SCANCODE_UP, KMOD_NONE, ext('H')}, {SDL_SCANCODE_DOWN, KMOD_NONE, ext('P')},
+      {SDL_SCANCODE_LEFT, KMOD_NONE, ext('K')}, {SDL_SCANCODE_RIGHT, KMOD_NONE, ext('M')},
+      {SDL_SCANCODE_F1, KMOD_NONE, ext(';')}, {SDL_SCANCODE_F10, KMOD_NONE, ext('D')},
+  };
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    push_key(c.scancode, c.mod);
+    expected.push_back(c.key);
+  }
+  backend_.pump(machine_);
+  EXPECT_EQ(keys(), expected);
+}
+
+TEST_F(SdlBackendTest, RepeatsCountAndModifiersAloneAndAltEnterGiveNoKeys) {
+  push_key(SDL_SCANCODE_DOWN);
+  push_key(SDL_SCANCODE_DOWN, KMOD_NONE, true);  // held down: the key repeats
+  push_key(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);
+  push_key(SDL_SCANCODE_X);
+  backend_.idle(machine_);  // idle takes in input as pump does
+  EXPECT_EQ(keys(), (std::vector<std::string>{ext('P'), ext('P'), "x"}));
+}
+
+TEST_F(SdlBackendTest, AltEnterTogglesDesktopFullscreenAndIsNoKey) {
+  auto fullscreen = [&] { return (SDL_GetWindowFlags(backend_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                 SDL_WINDOW_FULLSCREEN_DESKTOP; };
+  ASSERT_FALSE(fullscreen());
+  push_key(SDL_SCANCODE_RETURN, KMOD_LALT);
+  backend_.pump(machine_);
+  EXPECT_TRUE(fullscreen());
+  push_key(SDL_SCANCODE_RETURN, KMOD_RALT, true);  // held: no flickering back and forth
+  backend_.pump(machine_);
+  EXPECT_TRUE(fullscreen());
+  push_key(SDL_SCANCODE_KP_ENTER, KMOD_LALT);
+  backend_.pump(machine_);
+  EXPECT_FALSE(fullscreen());
+  EXPECT_TRUE(machine_.keyboard.empty());
+}
+
+TEST_F(SdlBackendTest, MousePositionsMapThroughTheLetterboxAndButtonsFollow) {
+  resize(1920, 1080);  // picture at x 240..1679, 4.5 x 5.4 window pixels per screen pixel
+  EXPECT_TRUE(backend_.mouse_present());
+  struct Case {
+    int x, y;
+    int pixel_x, pixel_y;
+  };
+  const Case cases[] = {
+      {240, 0, 0, 0}, {1679, 1079, 319, 199}, {960, 540, 160, 100},
+      {10, 540, 0, 100},     // over the left bar
+      {1900, 20, 319, 3},    // over the right bar
+  };
+  for (const Case& c : cases) {
+    push_motion(c.x, c.y);
+    backend_.pump(machine_);
+    EXPECT_EQ(backend_.mouse_x(), c.pixel_x) << c.x << "," << c.y;
+    EXPECT_EQ(backend_.mouse_y(), c.pixel_y) << c.x << "," << c.y;
+  }
+
+  push_button(SDL_BUTTON_LEFT, true, 240 + 45, 54);  // the press carries its own position
+  backend_.pump(machine_);
+  EXPECT_TRUE(backend_.mouse_left());
+  EXPECT_FALSE(backend_.mouse_right());
+  EXPECT_EQ(backend_.mouse_x(), 10);
+  EXPECT_EQ(backend_.mouse_y(), 10);
+  push_button(SDL_BUTTON_RIGHT, true, 240 + 45, 54);
+  push_button(SDL_BUTTON_LEFT, false, 240 + 45, 54);
+  backend_.pump(machine_);
+  EXPECT_FALSE(backend_.mouse_left());
+  EXPECT_TRUE(backend_.mouse_right());
+  push_button(SDL_BUTTON_RIGHT, false, 240 + 45, 54);
+  backend_.pump(machine_);
+  EXPECT_FALSE(backend_.mouse_right());
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowEndsTheSuiteAndKeepsEndingIt) {
+  push_key(SDL_SCANCODE_A);
+  push_window_event(SDL_WINDOWEVENT_CLOSE);
+  try {
+    backend_.idle(machine_);
+    FAIL() << "closing the window did not end the suite";
+  } catch (const HandOver& handover) {
+    EXPECT_TRUE(handover.to.empty());
+  }
+  EXPECT_EQ(keys(), std::vector<std::string>{"a"});  // what came before the close still arrived
+  // Whatever the host does next, the window stays closed.
+  EXPECT_THROW(backend_.pump(machine_), HandOver);
+  EXPECT_THROW(backend_.idle(machine_), HandOver);
+}
+
+TEST_F(SdlBackendTest, QuitRequestEndsTheSuiteFromPump) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_THROW(backend_.pump(machine_), HandOver);
+}
+
+TEST_F(SdlBackendTest, PresentsTheVisiblePageOnlyWhenItChanges) {
+  machine_.screen.set_mode(ScreenMode::kSixteenColour);
+  machine_.screen.color(15, 1);
+  machine_.screen.cls();
+  machine_.screen.pset(5, 6, 14);
+  ASSERT_TRUE(idle_until_presented());
+  EXPECT_EQ(shown_at(5, 6), machine_.screen.rgb(14));
+  EXPECT_EQ(shown_at(0, 0), machine_.screen.rgb(0));  // colour 0 through the palette: the background
+
+  for (int i = 0; i < 3; ++i) backend_.idle(machine_);  // the window's own start-up redraws
+
+  // Nothing changes, or only a page that is not shown: no present (short of
+  // the once-a-second refresh).
+  const auto start = std::chrono::steady_clock::now();
+  const int before = backend_.presents();
+  machine_.screen.set_pages(1, 0);
+  machine_.screen.pset(7, 7, 4);
+  for (int i = 0; i < 5; ++i) backend_.idle(machine_);
+  if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(900)) {
+    EXPECT_EQ(backend_.presents(), before);
+  }
+
+  // Showing the other page is a change.
+  machine_.screen.set_pages(1, 1);
+  ASSERT_TRUE(idle_until_presented());
+  EXPECT_EQ(shown_at(7, 7), machine_.screen.rgb(4));
+}
+
+TEST_F(SdlBackendTest, PointerIsAnOverlayOnlyWhileShownOnTheVisiblePage) {
+  machine_.screen.set_mode(ScreenMode::kSixteenColour);
+  machine_.screen.color(15, 1);
+  machine_.screen.cls();
+  ASSERT_TRUE(machine_.mouse_reset());
+  resize(960, 720);  // 3 x 3.6 window pixels per screen pixel
+  push_motion(300, 180);  // screen pixel (100, 50)
+  backend_.pump(machine_);
+  const std::uint32_t background = machine_.screen.rgb(0);
+
+  machine_.mouse_show();
+  ASSERT_TRUE(machine_.mouse_shown());
+  ASSERT_TRUE(idle_until_presented());
+  EXPECT_EQ(shown_at(100, 50), 0x000000u);  // the arrow's tip: outline
+  EXPECT_EQ(shown_at(101, 53), 0xFFFFFFu);  // inside: white
+  EXPECT_EQ(machine_.screen.point(100, 50), 0);  // never written into the page
+  EXPECT_TRUE(backend_.system_cursor_hidden());
+
+  push_motion(30, 36);  // screen pixel (10, 10): the pointer follows
+  backend_.pump(machine_);
+  ASSERT_TRUE(idle_until_presented());
+  EXPECT_EQ(shown_at(10, 10), 0x000000u);
+  EXPECT_EQ(shown_at(100, 50), background);
+
+  machine_.set_mouse_page(1);  // pointer on a page that is not shown
+  ASSERT_TRUE(idle_until_presented());
+  EXPECT_EQ(shown_at(10, 10), background);
+  EXPECT_FALSE(backend_.system_cursor_hidden());
+
+  machine_.set_mouse_page(0);
+  machine_.mouse_hide();
+  ASSERT_FALSE(machine_.mouse_shown());
+  idle_until_presented();
+  EXPECT_EQ(shown_at(10, 10), background);
+  EXPECT_FALSE(backend_.system_cursor_hidden());
+}
+
+TEST_F(SdlBackendTest, ProgramIsPresentWhenItsRunNameFileOrLinkExists) {
+  std::ofstream(dir_ / "waypick") << "";
+  fs::create_symlink("tavemont", dir_ / "wholesim");  // a link to the binary, here dangling
+  fs::create_directory(dir_ / "bufsim");
+  EXPECT_TRUE(backend_.program_present("waypick"));
+  EXPECT_TRUE(backend_.program_present("wholesim"));
+  EXPECT_FALSE(backend_.program_present("bufsim"));  // a directory is no program
+  EXPECT_FALSE(backend_.program_present("tailsim"));
+  EXPECT_FALSE(backend_.program_present(""));
+  EXPECT_FALSE(backend_.program_present("../" + dir_.filename().string() + "/waypick"));
+  EXPECT_EQ(backend_.default_drive(), 2);
+}
+
+TEST_F(SdlBackendTest, TimeOfDayIsSecondsSinceMidnightAndDoesNotRunBackwards) {
+  double previous = backend_.time_of_day();
+  EXPECT_GE(previous, 0.0);
+  EXPECT_LT(previous, 86400.0);
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const double wall = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+  double difference = previous - wall;
+  if (difference > 43200) difference -= 86400;  // taken either side of midnight
+  if (difference < -43200) difference += 86400;
+  EXPECT_LT(std::abs(difference), 2.0);
+
+  bool fraction_seen = false;
+  for (int i = 0; i < 200; ++i) {
+    usleep(1000);
+    const double reading = backend_.time_of_day();
+    if (previous < 86399.0) {
+      EXPECT_GE(reading, previous);
+    }
+    if (reading != std::floor(reading)) fraction_seen = true;
+    previous = reading;
+  }
+  EXPECT_TRUE(fraction_seen);
+}
+
+}  // namespace
+}  // namespace platform

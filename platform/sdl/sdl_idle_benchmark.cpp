@@ -1,0 +1,50 @@
+// Idle cost: a program that waits for a key in the SDL window, as every
+// prompt of the suite does, should leave the processor to others.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/machine.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+double cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void BM_SdlIdleWaitingForKey(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::SdlBackend backend(".");
+  platform::Machine machine(backend);
+  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  machine.screen.color(15, 1);
+  machine.screen.cls();
+  machine.screen.print("Press any key");
+  machine.mouse_reset();
+  machine.mouse_show();  // prompts show the pointer while they wait
+  double percent = 0;
+  long rounds = 0;
+  for (auto _ : state) {
+    const double cpu_start = cpu_seconds();
+    const auto start = std::chrono::steady_clock::now();
+    const auto limit = start + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < limit) {
+      if (!machine.inkey().empty()) break;
+      machine.idle();
+      ++rounds;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
+  }
+  state.counters["cpu_percent_of_one_core"] = percent;
+  state.counters["idle_rounds_per_second"] = static_cast<double>(rounds) / 5.0;
+}
+BENCHMARK(BM_SdlIdleWaitingForKey)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
