@@ -171,17 +171,18 @@ void Wholesim::store_results() {
   row(27) = round_decimals(m.kidney_filtration_rate * 140, 0);
   row(28) = round_decimals(m.kidney_proximal_outflow * 140, 0);
   // A difference of two stored rows is rounded to the decimals of its
-  // operands, so that no single-precision residue (39.99999 for 40) shows.
-  row(29) = round_decimals(row(27) - row(28), 0);
+  // operands (the finer of the two for row 38), so that no single-precision
+  // residue of the subtraction reaches the screen.
+  row(29) = round_difference(row(27), row(28), 0);
   row(30) = round_decimals(m.kidney_filtration_rate * m.plasma_potassium, 0);
   row(31) = round_decimals(m.kidney_proximal_outflow * m.plasma_potassium, 0);
-  row(32) = round_decimals(row(30) - row(31), 0);
+  row(32) = round_difference(row(30), row(31), 0);
   row(33) = round_decimals(m.distal_outflow * m.whole_body_factor, 1);
   row(34) = round_decimals(m.kidney_proximal_outflow * m.diluting_osmolality / 2, 1);
   row(35) = round_decimals(m.distal_outflow * m.whole_body_factor * m.duct_entry_sodium, 1);
   row(36) = round_decimals(m.distal_outflow * m.whole_body_factor * m.duct_entry_potassium, 1);
-  row(37) = round_decimals(row(34) - row(35), 1);
-  row(38) = round_decimals(row(31) - row(36), 1);
+  row(37) = round_difference(row(34), row(35), 1);
+  row(38) = round_difference(row(31), row(36), 1);
   row(39) = round_decimals(m.duct_entry_sodium, 1);
   row(40) = round_decimals(m.duct_entry_potassium, 1);
   row(41) = round_decimals(m.duct_entry_urea, 1);

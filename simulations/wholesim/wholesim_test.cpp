@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "simulations/dialogs/test_rig.h"
+#include "simulations/wholesim/wholesim.h"
+
+namespace wholesim {
+namespace {
+
+using namespace dialogs::testing_rig;
+
+// wholesim with its model replaced: each run calls `results` with the run's
+// number, which sets the outputs and the failure code.
+class ScriptedWholesim : public Wholesim {
+ public:
+  using Wholesim::Wholesim;
+  std::function<void(WholesimModel&, int)> results;
+  int runs = 0;
+
+ protected:
+  void init_model_constants() override {}
+  void run_model() override {
+    ++runs;
+    if (results) results(model(), runs);
+  }
+};
+
+std::vector<Input> repeat(const std::string& key, int times) { return std::vector<Input>(times, Key(key)); }
+std::vector<Input> pick(int item) {
+  std::vector<Input> keys = repeat(kDown, item - 1);
+  keys.push_back(Key(kEnter));
+  return keys;
+}
+std::vector<Input> entry(std::string_view typed) {
+  std::vector<Input> keys = Type(typed);
+  keys.push_back(Key(kEnter));
+  return keys;
+}
+struct Script {
+  std::vector<Input> inputs;
+  Script& operator+(const std::vector<Input>& more) {
+    inputs.insert(inputs.end(), more.begin(), more.end());
+    return *this;
+  }
+  Script& operator+(const Input& one) {
+    inputs.push_back(one);
+    return *this;
+  }
+};
+const std::vector<Input> kIntroduction = repeat(" ", 5);
+const std::vector<Input> kKeepInputs = repeat(kEnter, 5);
+
+void succeed(WholesimModel& m, int) {
+  m.kidney_plasma_flow = 655;
+  m.kidney_urine_flow = 1;
+  m.plasma_potassium = 4;
+  m.plasma_urea = 3;
+  m.urine_flow = 1;
+}
+
+// Runs main() until the hand-over it ends with.
+platform::HandOver run_to_handover(Wholesim& program) {
+  try {
+    program.main();
+  } catch (const platform::HandOver& handover) {
+    return handover;
+  }
+  ADD_FAILURE() << "main returned";
+  return {};
+}
+
+TEST(WholesimCycle, FailurePagePerCodeThenTheChangeMenu) {
+  struct Case {
+    int code;
+    std::vector<std::string> lines;  // from row 3, column 6
+  };
+  const std::vector<std::string> sodium = {"All of the filtered sodium", "has been reabsorbed before",
+                                           "the collecting duct.", "", "Reabsorptive mechanisms in",
+                                           "the collecting duct will not", "function properly."};
+  std::vector<std::string> sodium_aldosterone = sodium;
+  sodium_aldosterone.insert(sodium_aldosterone.end(), {"", "Try a lower aldosterone level."});
+  const std::vector<Case> cases = {
+      {1,
+       {"I'm having trouble calculating", "", "pressures and flows consistent", "",
+        "with your values. -- Perhaps if", "", "you chose slightly different ", "",
+        "values, I could try again."}},
+      {2,
+       {"", "Not enough flow is entering", "", "the proximal tubule to supply", "",
+        "reabsorptive mechanisms.", "", "So -- Reabsorption has stopped!", ""}},
+      {3, sodium_aldosterone},
+      {4, {"The nephron is no longer", "producing urine."}},
+      {5,
+       {"The lack of water reabsorption", "resulting from the low ADH level",
+        "has led to solute concentrations", "incompatible with normal",
+        "reabsorptive mechanisms in the", "collecting duct."}},
+      {6, sodium},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("code " + std::to_string(c.code));
+    Rig rig;
+    ScriptedWholesim program(rig.machine());
+    program.results = [&c](WholesimModel& m, int) { m.failure_code = static_cast<float>(c.code); };
+    rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot()).inputs);
+    EXPECT_THROW(program.main(), platform::InputEnded);  // the script ends in the change menu
+
+    const ScreenText page = rig.snapshot(0);
+    for (std::size_t i = 0; i < 11; ++i) {
+      const int row = 3 + static_cast<int>(i);
+      const std::string expected = i < c.lines.size() ? c.lines[i] : "";
+      EXPECT_EQ(page.text(row, 6, 33), expected + std::string(33 - expected.size(), ' ')) << "row " << row;
+    }
+    EXPECT_EQ(page.text(25, 14, 10), "<CONTINUE>");
+    const std::string change_title = rig.snapshot(1).row(2);
+    EXPECT_NE(change_title.find("CHANGE"), std::string::npos) << change_title;
+    EXPECT_EQ(rig.snapshot(1).text(14, 6, 15), "RUN MODEL again");
+    // Nothing but the inputs reached set 0.
+    EXPECT_EQ(program.data_sets().at(0, 1), 100);
+    for (int row = 6; row <= kRows; ++row) EXPECT_EQ(program.data_sets().at(0, row), 0) << row;
+  }
+}
+
+TEST(WholesimCycle, FailurePageFrames) {
+  Rig rig;
+  ScriptedWholesim program(rig.machine());
+  program.results = [](WholesimModel& m, int) { m.failure_code = 4; };
+  std::vector<platform::Screen> pages;
+  rig.script((Script{} + kIntroduction + kKeepInputs).inputs);
+  rig.backend().at_next_wait([&pages](platform::Machine& m) { pages.push_back(m.screen); });
+  EXPECT_THROW(program.main(), platform::InputEnded);
+  ASSERT_EQ(pages.size(), 1u);
+  const platform::Screen& page = pages[0];
+  for (auto [x, y] : {std::pair{8, 4}, {308, 106}, {10, 6}, {306, 104}, {150, 4}, {8, 50}}) {
+    EXPECT_EQ(page.point(x, y), 15) << x << "," << y;
+  }
+  EXPECT_EQ(page.point(9, 5), 0);
+  EXPECT_EQ(page.point(307, 105), 0);
+}
+
+TEST(WholesimCycle, RunAtControlStoresSavesAndQuitsToTheProgramMenu) {
+  Rig rig;
+  ScriptedWholesim program(rig.machine());
+  program.results = succeed;
+  // Introduction, the five inputs kept, the total nephron, "MORE Options";
+  // "SAVE DATA" into the fourth item (Experiment 3) comes back to the
+  // options menu without a run; then "QUIT".
+  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + pick(6) + Snapshot() + pick(2) +
+              Snapshot() + pick(4) + Snapshot() + pick(5))
+                 .inputs);
+  const platform::HandOver handover = run_to_handover(program);
+  EXPECT_EQ(handover.to, "waypick");
+  EXPECT_FALSE(handover.chained);
+  EXPECT_EQ(program.runs, 1);
+
+  const datasets::DataSetTable& sets = program.data_sets();
+  for (int row = 1; row <= 5; ++row) EXPECT_EQ(sets.at(0, row), 100) << row;
+  EXPECT_EQ(sets.at(0, 7), 140);
+  EXPECT_EQ(sets.at(0, 10), 300);
+  EXPECT_EQ(sets.at(0, 11), 654);
+  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(sets.at(3, row), sets.at(0, row)) << row;
+
+  const std::string options_title = rig.snapshot(0).row(2);
+  EXPECT_NE(options_title.find("OPTIONS"), std::string::npos) << options_title;
+  EXPECT_EQ(rig.snapshot(0).text(4, 5, 28), "<COMPARE with PREVIOUS DATA>");
+  EXPECT_EQ(rig.snapshot(0).text(12, 6, 4), "QUIT");
+  EXPECT_EQ(rig.snapshot(2).text(4, 5, 28), "<COMPARE with PREVIOUS DATA>");
+}
+
+TEST(WholesimCycle, AFailedRunLeavesTheResultsAndTheNextRunStoresThem) {
+  Rig rig;
+  ScriptedWholesim program(rig.machine());
+  program.results = [](WholesimModel& m, int run) {
+    if (run == 1) {
+      m.failure_code = 1;
+    } else {
+      succeed(m, run);
+    }
+  };
+  // Failure page, "CHANGE": renin to 200, "RUN MODEL again"; the second run
+  // succeeds and leads to the total nephron and the view menu.
+  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + pick(5) + entry("200") + pick(6) +
+              Snapshot() + Key(" ") + Snapshot() + pick(6) + pick(5))
+                 .inputs);
+  run_to_handover(program);
+  EXPECT_EQ(program.runs, 2);
+  EXPECT_EQ(program.data_sets().at(0, 5), 200);
+  EXPECT_EQ(program.data_sets().at(0, 6), 655);
+  EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
+  const std::string view_title = rig.snapshot(1).row(2);
+  EXPECT_NE(view_title.find("DATA OPTIONS"), std::string::npos) << view_title;
+}
+
+TEST(WholesimCycle, GlomerularViewAwayFromControlAdhShowsTheLimitation) {
+  Rig rig;
+  ScriptedWholesim program(rig.machine());
+  program.results = succeed;
+  rig.script((Script{} + kIntroduction + Key(kEnter) + Key(kEnter) + entry("50") + Key(" ") + Key(kEnter) +
+              Key(kEnter) + Key(" ") + pick(1) + Snapshot() + Key(" ") + Snapshot() + pick(6) + pick(5))
+                 .inputs);
+  run_to_handover(program);
+  EXPECT_NE(rig.snapshot(0).rows(1, 25).find("MODEL LIMITATION"), std::string::npos)
+      << rig.snapshot(0).rows(1, 25);
+  EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
+  const std::string view_title = rig.snapshot(1).row(2);
+  EXPECT_NE(view_title.find("DATA OPTIONS"), std::string::npos) << view_title;
+}
+
+TEST(WholesimRows, StoredRoundedInTheirDecimals) {
+  Rig rig;
+  Wholesim program(rig.machine());
+  WholesimModel& m = program.model();
+  m.kidney_plasma_flow = 600.25f;
+  m.kidney_urine_flow = 1.125f;
+  m.plasma_potassium = 4.125f;
+  m.plasma_urea = 3;
+  m.urine_sodium = 100.25f;
+  m.urine_potassium = 50.75f;
+  m.urine_urea = 300.5f;
+  m.urine_osmolality = 700.5f;
+  m.afferent_resistance_percent = 97.5f;
+  m.efferent_resistance_percent = 100;
+  m.glomerular_pressure = 50.25f;
+  m.oncotic_pressure = 25.75f;
+  m.kidney_efferent_plasma_flow = 480.125f;
+  m.peritubular_pressure = 10.5f;
+  m.bowman_pressure = 10.25f;
+  m.kidney_filtration_rate = 120.5f;
+  m.proximal_outflow = 20;
+  m.proximal_reabsorption = 30;
+  m.whole_body_factor = 2.4f;
+  m.kidney_proximal_outflow = 40.5f;
+  m.diluting_osmolality = 100;
+  m.distal_outflow = 5;
+  m.duct_entry_sodium = 50;
+  m.duct_entry_potassium = 10.508333f;
+  m.duct_entry_urea = 200.25f;
+  m.duct_entry_osmolality = 300.75f;
+  program.store_results();
+
+  const float expected[kRows + 1] = {
+      0,
+      0, 0, 0, 0, 0,                        // 1-5: written by the run step, not here
+      600.3f, 140, 4.125f, 3, 300, 599.1f,  // 6-11 (8, 9 unrounded)
+      1.13f, 100.3f, 50.8f, 301, 701,       // 12-16: halves round upwards
+      98, 100, 50.3f, 25.8f, 480.1f,        // 17-21
+      10.5f, 10.3f, 120.5f, 48, 72,         // 22-26
+      16870, 5670, 11200, 497, 167,         // 27-31
+      330, 12, 2025, 600, 126.1f,           // 32-36
+      1425, 40.9f, 50, 10.5f, 200.3f,       // 37-41
+      300.8f, 140, 4, 2.4f, 299,            // 42-46: divided by the stored 599.1
+  };
+  for (int row = 6; row <= kRows; ++row) {
+    EXPECT_EQ(program.data_sets().at(0, row), expected[row]) << "row " << row;
+  }
+}
+
+TEST(WholesimRows, VeinRowsDivideByTheStoredVeinFlow) {
+  Rig rig;
+  Wholesim program(rig.machine());
+  WholesimModel& m = program.model();
+  m.kidney_plasma_flow = 2.25f;
+  m.kidney_urine_flow = 1.125f;  // vein flow 1.125, stored as 1.1
+  m.urine_sodium = 100.25f;
+  program.store_results();
+  EXPECT_EQ(program.data_sets().at(0, 11), 1.1f);
+  EXPECT_EQ(program.data_sets().at(0, 43), 184);  // 202.21875 / 1.1, not / 1.125 (180)
+}
+
+TEST(WholesimRows, VeinFlowRoundingToZeroStoresZeroConcentrations) {
+  Rig rig;
+  Wholesim program(rig.machine());
+  WholesimModel& m = program.model();
+  m.kidney_plasma_flow = 1.0f;
+  m.kidney_urine_flow = 0.98f;
+  m.urine_sodium = 50;
+  m.urine_potassium = 40;
+  m.urine_urea = 300;
+  m.urine_osmolality = 600;
+  m.plasma_potassium = 4;
+  m.plasma_urea = 3;
+  program.store_results();
+  EXPECT_EQ(program.data_sets().at(0, 11), 0);
+  for (int row = 43; row <= 46; ++row) EXPECT_EQ(program.data_sets().at(0, row), 0) << row;
+  for (int row = 6; row <= kRows; ++row) EXPECT_TRUE(std::isfinite(program.data_sets().at(0, row))) << row;
+}
+
+TEST(WholesimStartUp, DataListsAndSetNames) {
+  Rig rig;
+  Wholesim program(rig.machine());
+  program.start_up();
+  EXPECT_EQ(program.line_styles()[1], 0xF0F0);
+  EXPECT_EQ(program.line_styles()[3], 0xF000);
+  EXPECT_EQ(program.data_set_labels()[0], "Current");
+  EXPECT_EQ(program.data_set_labels()[6], "Cntrl");
+  EXPECT_EQ(program.data_set_names()[1], "Control");
+  EXPECT_EQ(program.data_set_names()[4], "Experiment 3");
+  EXPECT_EQ(rig.machine().screen.foreground(), 15);
+  EXPECT_EQ(rig.machine().screen.background(), 1);
+}
+
+}  // namespace
+}  // namespace wholesim

@@ -1,0 +1,108 @@
+// wholesim's road from its start to QUIT, replayed from tests/replays/ as a
+// student would drive it, with every screen on the way checked.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/replay.h"
+#include "platform/machine.h"
+#include "simulations/wholesim/wholesim.h"
+
+namespace {
+
+// Stands in for the program menu: the road ends when it starts.
+class ProgramMenuStandIn : public platform::Program {
+ public:
+  explicit ProgramMenuStandIn(platform::Machine& machine) : machine_(machine) {}
+  void main() override { machine_.end_suite(); }
+
+ private:
+  platform::Machine& machine_;
+};
+
+struct Replayed {
+  int status = -1;
+  std::string output;
+  std::vector<std::vector<std::string>> screens;  // 25 rows each
+};
+
+Replayed replay(const std::string& name) {
+  std::ifstream script(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/" + name);
+  EXPECT_TRUE(script.good()) << name;
+  const platform::ProgramTable table = {
+      {"wholesim", platform::make_program<wholesim::Wholesim>},
+      {"waypick", platform::make_program<ProgramMenuStandIn>},
+  };
+  std::ostringstream out, err;
+  Replayed replayed;
+  replayed.status = platform::replay(script, out, err, table);
+  replayed.output = out.str();
+  std::istringstream lines(replayed.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("--- screen ", 0) != 0) continue;
+    std::vector<std::string> rows;
+    for (int r = 0; r < 25 && std::getline(lines, line); ++r) rows.push_back(line);
+    replayed.screens.push_back(rows);
+  }
+  return replayed;
+}
+
+bool shows(const std::vector<std::string>& screen, int row, const std::string& text) {
+  return screen.at(row - 1).find(text) != std::string::npos;
+}
+
+TEST(WholesimReplay, FromStartThroughTwoRunsToQuit) {
+  const Replayed road = replay("wholesim_road.txt");
+  EXPECT_EQ(road.status, 0) << road.output;
+  ASSERT_EQ(road.screens.size(), 8u) << road.output;
+
+  // The first dialog with the pressure typed and the others kept.
+  const auto& dialog = road.screens[0];
+  EXPECT_EQ(dialog[0].substr(0, 33), "Mean Arterial Pressure (mmHg)?120");
+  EXPECT_EQ(dialog[3].substr(0, 24), "Plasma aldosterone level");
+  EXPECT_EQ(dialog[7].substr(0, 29), "Plasma ADH level (% Control)?");
+  EXPECT_EQ(dialog[10].substr(0, 33), "Renal nerve activity (% Control)?");
+  EXPECT_EQ(dialog[13].substr(0, 34), "Plasma renin activity (% Control)?");
+
+  // The first run's total nephron, closed by the continue prompt.
+  EXPECT_TRUE(shows(road.screens[1], 25, "<CONTINUE>"));
+
+  // The view menu.
+  const auto& view = road.screens[2];
+  EXPECT_TRUE(shows(view, 2, "DATA OPTIONS"));
+  EXPECT_TRUE(shows(view, 4, "<View GLOMERULAR CAPILLARY>"));
+  EXPECT_TRUE(shows(view, 14, "MORE Options"));
+
+  // The options menu, twice on the road.
+  for (std::size_t i : {3u, 7u}) {
+    const auto& options = road.screens[i];
+    EXPECT_TRUE(shows(options, 2, "OPTIONS")) << i;
+    EXPECT_TRUE(shows(options, 4, "<COMPARE with PREVIOUS DATA>")) << i;
+    EXPECT_TRUE(shows(options, 10, "CHANGE parameter VALUES")) << i;
+    EXPECT_TRUE(shows(options, 12, "QUIT")) << i;
+  }
+
+  // The change menu after a successful run is titled "OPTIONS".
+  const auto& change = road.screens[4];
+  EXPECT_TRUE(shows(change, 2, "OPTIONS"));
+  EXPECT_FALSE(shows(change, 2, "CHANGE"));
+  EXPECT_TRUE(shows(change, 4, "<ARTERIAL PRESSURE>"));
+  EXPECT_TRUE(shows(change, 14, "RUN MODEL again"));
+
+  // One input asked alone, with its current value.
+  const auto& renin = road.screens[5];
+  EXPECT_EQ(renin[0].substr(0, 34), "Plasma renin activity (% Control)?");
+  EXPECT_EQ(renin[1].substr(0, 12), " (Cntrl=100)");
+  EXPECT_EQ(renin[2].substr(0, 22), "(Current value:  100 )");
+
+  // The second run.
+  EXPECT_TRUE(shows(road.screens[6], 25, "<CONTINUE>"));
+
+  EXPECT_NE(road.output.find("handover wholesim -> waypick plain\n"), std::string::npos) << road.output;
+  EXPECT_NE(road.output.find("end: suite ended"), std::string::npos) << road.output;
+}
+
+}  // namespace
