@@ -207,5 +207,33 @@ TEST_F(BufsimTest, WholeRunEndsByHandingOverToWaypick) {
   EXPECT_TRUE(backend.script_spent());
 }
 
+// A run that gives up goes straight from its message to the CHANGE menu;
+// "RUN MODEL again" without a change runs the same inputs again.
+TEST_F(BufsimTest, AFailedRunLeadsStraightToTheChangeMenu) {
+  program.give_up = true;
+  backend.type("     ");  // introduction
+  backend.type("\r\r\r");  // first dialog
+  std::vector<std::string> message, change, results;
+  capture_at_next_wait(message);
+  backend.key(" ");
+  capture_at_next_wait(change);
+  backend.at_next_wait([this](platform::Machine&) { program.give_up = false; });
+  pick(4);  // RUN MODEL again
+  capture_at_next_wait(results);
+  backend.key(" ");
+  pick(4);  // QUIT
+  EXPECT_THROW(program.main(), platform::HandOver);
+  std::string shown;
+  for (const auto& r : message) shown += r;
+  EXPECT_NE(shown.find("PLAYING HAVOC WITH MY CIRCUITS"), std::string::npos);
+  ASSERT_EQ(change.size(), 25u);
+  EXPECT_NE(change[1].find("CHANGE"), std::string::npos) << change[1];
+  EXPECT_NE(change[3].find("<HEMOGLOBIN CONCENTRATION>"), std::string::npos) << change[3];
+  ASSERT_EQ(results.size(), 25u);
+  EXPECT_EQ(results[0].substr(0, 29), "RESPIRATORY COMPONENT: NORMAL");
+  EXPECT_EQ(program.failure_code(), 0);
+  EXPECT_FLOAT_EQ(program.data_sets()[0][kPlasmaBicarbonateRow], 24);
+}
+
 }  // namespace
 }  // namespace bufsim::test_support
