@@ -2,14 +2,16 @@
 #include "simulations/bufsim/bufsim.h"
 #include "simulations/wholesim/wholesim.h"
 
-// One include and one registration line per program, sorted by run name. The
-// build reads the registration lines to make the run-name links.
+// One include and one registration line per program, both sorted by run
+// name. The build reads the registration lines (a line that starts with
+// {"runname", ) to make the run-name links, and links every library listed
+// in the global property TAVEMONT_PROGRAM_LIBS (see CMakeLists.txt).
 
 namespace menus {
 
 const platform::ProgramTable& program_table() {
   static const platform::ProgramTable table = {
-      // {"runname", platform::make_program<namespace::Class>},
+      // {"runname", platform::make_program<some_namespace::SomeProgram>},
       {"bufsim", platform::make_program<bufsim::Bufsim>},
       {"wholesim", platform::make_program<wholesim::Wholesim>},
   };

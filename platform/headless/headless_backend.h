@@ -24,9 +24,9 @@ struct HandoverRecord {
 
 class HeadlessBackend : public Backend {
  public:
-  // Every idle step lets this much virtual time pass: a tenth of a timer
-  // tick's worth of waiting would be too fine to matter, a whole second too
-  // coarse for the tutorials' fractional waits.
+  // Every idle step lets this much virtual time pass: fine enough for the
+  // tutorials' waits of fractions of a second, coarse enough that a 90-second
+  // limit is only 9,000 steps.
   static constexpr double kIdleStep = 0.01;
   // A program that takes no scripted input for this much virtual time (while
   // input is waiting for it) is stuck; the run ends as a failure.
