@@ -67,7 +67,9 @@ TEST(WholesimReplay, FromStartThroughTwoRunsToQuit) {
   EXPECT_EQ(dialog[10].substr(0, 33), "Renal nerve activity (% Control)?");
   EXPECT_EQ(dialog[13].substr(0, 34), "Plasma renin activity (% Control)?");
 
-  // The first run's total nephron, closed by the continue prompt.
+  // The first run's total nephron with the inputs, closed by the continue prompt.
+  EXPECT_TRUE(shows(road.screens[1], 4, "Part=120 mmHg"));
+  EXPECT_TRUE(shows(road.screens[1], 16, "Activity=100"));
   EXPECT_TRUE(shows(road.screens[1], 25, "<CONTINUE>"));
 
   // The view menu.
@@ -98,7 +100,9 @@ TEST(WholesimReplay, FromStartThroughTwoRunsToQuit) {
   EXPECT_EQ(renin[1].substr(0, 12), " (Cntrl=100)");
   EXPECT_EQ(renin[2].substr(0, 22), "(Current value:  100 )");
 
-  // The second run.
+  // The second run, with the changed renin activity.
+  EXPECT_TRUE(shows(road.screens[6], 4, "Part=120 mmHg"));
+  EXPECT_TRUE(shows(road.screens[6], 16, "Activity=150"));
   EXPECT_TRUE(shows(road.screens[6], 25, "<CONTINUE>"));
 
   EXPECT_NE(road.output.find("handover wholesim -> waypick plain\n"), std::string::npos) << road.output;

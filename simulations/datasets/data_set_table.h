@@ -14,6 +14,11 @@ class DataSetTable {
   int sets() const { return sets_; }
   int rows() const { return rows_; }
 
+  // Rows 1..rows of one set over another, overwriting it.
+  void copy_set(int from, int to, int rows) {
+    for (int row = 1; row <= rows; ++row) at(to, row) = at(from, row);
+  }
+
  private:
   int sets_;
   int rows_;

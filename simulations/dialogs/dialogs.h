@@ -63,6 +63,10 @@ inline constexpr TextBoxStyle kPlainBox{TitleRule::kPlusZero, false};      // tu
 inline constexpr TextBoxStyle kTutorialBox{TitleRule::kPlusOne, true};     // tutorials, rillpick
 inline constexpr TextBoxStyle kSalutorBox{TitleRule::kSalutor, false};
 
+// Double frame around `box`, the title (if any) on its top row in 14 on 1,
+// and the text word-wrapped from (top + 2, left + 2) down to the bottom row.
+// A word wider than the box is broken at the width; a title wider than the
+// screen is cut to end at column 40.
 void show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box,
                    float unused, std::string_view title, const TextBoxStyle& style);
 
@@ -73,11 +77,18 @@ int title_column(const BoxCoords& box, int title_length, TitleRule rule);
 std::vector<std::string> wrap_text(std::string_view text, int width, int max_lines);
 
 // ---------------------------------------------------------------- continue prompt
+// "<CONTINUE>" at (25, 14), in 7 on 1 (kBufsim: in the colours in force);
+// waits for any key or a left click (taken on release), then clears from the
+// top of `row` (and the pixel row above it) down and puts the cursor at (row, 1).
 enum class ContinueStyle { kStandard, kBufsim };
 void wait_continue_click(platform::Machine& machine, float row,
                          ContinueStyle style = ContinueStyle::kStandard);
 
 // ---------------------------------------------------------------- number fields
+// Key-by-key entry at (row, column): digits and the point (and the minus sign
+// with accept_minus, "bufsim"), Backspace, Enter. The echo never goes past
+// column 40: keys that would go further are ignored. An empty entry keeps
+// `value`; the nonzero variant also keeps it for any entry worth 0.
 void read_number_field(platform::Machine& machine, float row, float column, float& value,
                        bool accept_minus = false);
 void read_nonzero_number_field(platform::Machine& machine, float row, float column, float& value);

@@ -5,7 +5,9 @@
 
 #include "platform/machine.h"
 #include "simulations/datasets/data_set_table.h"
+#include "simulations/datasets/data_sets.h"
 #include "simulations/dialogs/dialogs.h"
+#include "simulations/wholesim/result_painter.h"
 
 namespace wholesim {
 
@@ -31,14 +33,38 @@ class WholesimScreens {
   void compare_data_sets(float& options_choice);
   void review_data_sets(float& options_choice);
 
+  // The stored-set screens: side 1 draws the whole screen of `set` under
+  // "EXPT: " and its label, side 2 only its values in colour 13 over a side 1
+  // already on the screen. Neither clears nor waits.
+  void wholesim_show_stored_total_nephron(float side, float set);
+  void wholesim_show_stored_glomerular_capillary(float side, float set);
+  void wholesim_show_stored_proximal_tubule(float side, float set);
+  void wholesim_show_stored_distal_nephron(float side, float set);
+  void wholesim_show_stored_collecting_duct(float side, float set);
+  // The comparison display: the first side of the total nephron is on the
+  // screen; returns at "MORE Options" with options_choice 6.
+  void wholesim_show_comparison(float first_set, float second_set, float& options_choice);
+
   dialogs::BoxCoords& box_coords() { return box_coords_; }
+  const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
+  const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
+
+  static constexpr float kViewMenu = 6;  // "DATA OPTIONS"
 
  private:
+  // Side 1 or side 2 of a stored set's screen: the header, then the drawing.
+  template <typename WholeScreen, typename SecondSide>
+  void stored_screen(float side, float set, WholeScreen whole, SecondSide second);
+  datasets::DataSetProgram data_set_program();
+
   platform::Machine& machine_;
   datasets::DataSetTable& data_sets_;
   const float& adh_factor_;
   dialogs::ItemTexts& item_text_;
   dialogs::BoxCoords box_coords_{};
+  dialogs::ItemTexts data_set_names_;
+  datasets::DataSetLabels data_set_labels_;
+  ResultPainter painter_;
 };
 
 }  // namespace wholesim

@@ -287,6 +287,26 @@ TEST(WholesimRows, VeinFlowRoundingToZeroStoresZeroConcentrations) {
   for (int row = 6; row <= kRows; ++row) EXPECT_TRUE(std::isfinite(program.data_sets().at(0, row))) << row;
 }
 
+TEST(WholesimRunStep, StoresTheInputsAsEnteredAndShowsTheWorkingBox) {
+  Rig rig;
+  Wholesim program(rig.machine());
+  WholesimModel& m = program.model();
+  set_inputs(m, 123.456f, 987.654f, 1.25f, 333.3f, 0.1f);
+  program.run_step();
+  const datasets::DataSetTable& sets = program.data_sets();
+  EXPECT_EQ(sets.at(0, 1), 123.456f);
+  EXPECT_EQ(sets.at(0, 2), 987.654f);
+  EXPECT_EQ(sets.at(0, 3), 1.25f);
+  EXPECT_EQ(sets.at(0, 4), m.nerve_factor * 100.0f);  // unrounded
+  EXPECT_EQ(sets.at(0, 5), 0.1f);
+  EXPECT_EQ(m.failure_code, 0);
+  EXPECT_EQ(rig.text(12, 17, 9), "working..");
+  const platform::Screen& screen = rig.machine().screen;
+  for (auto [x, y] : {std::pair{120, 80}, {208, 98}, {160, 80}, {120, 90}}) {
+    EXPECT_EQ(screen.point(x, y), 15) << x << "," << y;
+  }
+}
+
 TEST(WholesimStartUp, DataListsAndSetNames) {
   Rig rig;
   Wholesim program(rig.machine());

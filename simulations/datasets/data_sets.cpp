@@ -1,0 +1,70 @@
+#include "simulations/datasets/data_sets.h"
+
+#include <cmath>
+
+namespace datasets {
+
+namespace {
+// Picker kinds every nephron simulation's table holds.
+constexpr float kSaveAsPicker = 3;
+constexpr float kCompareWithPicker = 4;
+constexpr float kFirstDataSetPicker = 5;
+}  // namespace
+
+dialogs::ItemTexts build_data_set_names() {
+  dialogs::ItemTexts names{};
+  names[1] = "Control";
+  for (int k = 2; k <= 6; ++k) names[k] = "Experiment " + std::to_string(k - 1);
+  return names;
+}
+
+DataSetLabels build_data_set_labels(bool with_current) {
+  DataSetLabels labels{"Current", "1", "2", "3", "4", "5", "Cntrl"};
+  if (!with_current) labels[0].clear();
+  return labels;
+}
+
+int item_to_set(float item) {
+  // Pickers return whole numbers; anything else is taken to the nearest item
+  // and kept inside the table rather than indexing outside it.
+  int set = static_cast<int>(std::lround(item)) - 1;
+  if (set <= 0 || set > kControlSet) set = kControlSet;
+  return set;
+}
+
+void save_data_set(platform::Machine& machine, DataSetTable& table, const DataSetProgram& program,
+                   float& options_choice) {
+  dialogs::choose_option(machine, options_choice, kSaveAsPicker, *program.pickers, *program.item_text,
+                         *program.set_names);
+  table.copy_set(0, item_to_set(options_choice), program.rows);
+  options_choice = 0;
+}
+
+void compare_data_sets(platform::Machine& machine, const DataSetProgram& program,
+                       float& options_choice) {
+  float set_choice = 0;
+  dialogs::choose_option(machine, set_choice, kCompareWithPicker, *program.pickers,
+                         *program.item_text, *program.set_names);
+  machine.screen.cls();
+  const int first_set = 0;
+  const int second_set = item_to_set(set_choice);
+  program.show_current_side();
+  program.show_comparison(first_set, second_set, options_choice);
+}
+
+void review_data_sets(platform::Machine& machine, const DataSetProgram& program,
+                      float& options_choice) {
+  float set_choice = 0;
+  machine.screen.cls();
+  dialogs::choose_option(machine, set_choice, kFirstDataSetPicker, *program.pickers,
+                         *program.item_text, *program.set_names);
+  const int first_set = item_to_set(set_choice);
+  dialogs::choose_option(machine, set_choice, kCompareWithPicker, *program.pickers,
+                         *program.item_text, *program.set_names);
+  const int second_set = item_to_set(set_choice);
+  machine.screen.cls();
+  program.show_stored_side(first_set);
+  program.show_comparison(first_set, second_set, options_choice);
+}
+
+}  // namespace datasets

@@ -1,0 +1,55 @@
+// The data-set handling the nephron simulations share: the set names of the
+// set pickers, the labels of the result screens, the item-to-set rule and the
+// three handlers of the options menu (save, compare, review). Each program
+// passes what differs (its row count, its picker table, its screens) as a
+// DataSetProgram; the handlers are written once.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/machine.h"
+#include "simulations/datasets/data_set_table.h"
+#include "simulations/dialogs/dialogs.h"
+
+namespace datasets {
+
+inline constexpr int kControlSet = 6;
+
+// data_set_names 1..6: "Control", then "Experiment 1" to "Experiment 5".
+dialogs::ItemTexts build_data_set_names();
+
+// data_set_labels 0..6: "Current", "1".."5", "Cntrl". Without the current
+// run (a program whose screens never label set 0) index 0 stays empty.
+using DataSetLabels = std::array<std::string, 7>;
+DataSetLabels build_data_set_labels(bool with_current = true);
+
+// A set picker's item: item 1 ("Control") is set 6, item k is set k - 1.
+int item_to_set(float item);
+
+struct DataSetProgram {
+  int rows = 0;  // rows a save copies
+  const dialogs::PickerTable* pickers = nullptr;
+  dialogs::ItemTexts* item_text = nullptr;
+  const dialogs::ItemTexts* set_names = nullptr;
+  // The current run on its first screen in comparison mode (no wait).
+  std::function<void()> show_current_side;
+  // A stored set on the same screen as side 1 (the whole screen, "EXPT: ").
+  std::function<void(int set)> show_stored_side;
+  // The comparison display: the first side is on the screen; it shows the
+  // second set beside it and leaves options_choice at its own exit value.
+  std::function<void(int first_set, int second_set, float& options_choice)> show_comparison;
+};
+
+// "SAVE DATA": picks a set and copies set 0 into it; options_choice 0.
+void save_data_set(platform::Machine& machine, DataSetTable& table, const DataSetProgram& program,
+                   float& options_choice);
+// "COMPARE with PREVIOUS DATA": the current run beside a chosen set.
+void compare_data_sets(platform::Machine& machine, const DataSetProgram& program,
+                       float& options_choice);
+// "REVIEW old DATA": two chosen sets side by side.
+void review_data_sets(platform::Machine& machine, const DataSetProgram& program,
+                      float& options_choice);
+
+}  // namespace datasets

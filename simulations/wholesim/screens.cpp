@@ -1,0 +1,69 @@
+// wholesim's view menu and the five result screens of the current run.
+#include "simulations/wholesim/screens.h"
+
+namespace wholesim {
+
+// ------------------------------------------------------------ current run
+
+WholesimScreens::WholesimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets,
+                                 const float& adh_factor, dialogs::ItemTexts& item_text)
+    : machine_(machine),
+      data_sets_(data_sets),
+      adh_factor_(adh_factor),
+      item_text_(item_text),
+      data_set_names_(datasets::build_data_set_names()),
+      data_set_labels_(datasets::build_data_set_labels()),
+      painter_(machine.screen, data_sets) {}
+
+void WholesimScreens::choose_view(float& choice) {
+  machine_.screen.cls();
+  item_text_[1] = "View GLOMERULAR CAPILLARY";
+  item_text_[2] = "View PROXIMAL TUBULE";
+  item_text_[3] = "View CORTICAL DISTAL NEPHRON";
+  item_text_[4] = "View MEDULLARY COLLECTING DUCT";
+  item_text_[5] = "Review TOTAL NEPHRON";
+  item_text_[6] = "MORE Options";
+  dialogs::choose_option(machine_, choice, kViewMenu, dialogs::wholesim_pickers, item_text_);
+}
+
+void WholesimScreens::wholesim_show_total_nephron(float mode) {
+  platform::Screen& screen = machine_.screen;
+  screen.cls();
+  painter_.begin_screen();
+  if (mode == 2.0f) {
+    screen.locate(1, 1);
+    screen.print("EXPT:Current");
+  }
+  painter_.total_nephron(0, mode != 1.0f);
+  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+}
+
+void WholesimScreens::wholesim_show_glomerular_capillary(float mode) {
+  machine_.screen.cls();
+  painter_.begin_screen();
+  painter_.glomerular_capillary(0, Twin::kCurrentRun);
+  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+}
+
+void WholesimScreens::wholesim_show_proximal_tubule(float mode) {
+  machine_.screen.cls();
+  painter_.begin_screen();
+  painter_.proximal_tubule(0, Twin::kCurrentRun);
+  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+}
+
+void WholesimScreens::wholesim_show_distal_nephron(float mode) {
+  machine_.screen.cls();
+  painter_.begin_screen();
+  painter_.distal_nephron(0);
+  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+}
+
+void WholesimScreens::wholesim_show_collecting_duct(float mode) {
+  machine_.screen.cls();
+  painter_.begin_screen();
+  painter_.collecting_duct(0, Twin::kCurrentRun);
+  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+}
+
+}  // namespace wholesim

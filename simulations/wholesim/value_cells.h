@@ -1,0 +1,68 @@
+// Printing a result screen's values and labels into text cells. A value is
+// printed before its label, so a label that ends on the value's first column
+// covers the sign position and stands directly before the digits. Where a
+// later text would cover the digits of a value printed earlier on the same
+// screen (a long value, or one with decimals, running into the next cell),
+// the later text and the texts printed with it move right so that they start
+// one blank cell after those digits; at the values the layouts are drawn for
+// nothing moves.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace wholesim {
+
+// The text forms a value is shown in.
+enum class ValueForm {
+  kValue,             // number text and one blank
+  kWithoutSign,       // number text without its sign position, no blank
+  kWithoutLeadingBlanks,  // number text without leading blanks (a minus stays)
+};
+
+std::string value_text(float value, ValueForm form);
+
+// The stand-in for urine [Na] and [K] when ADH was not at control.
+inline constexpr std::string_view kNotPredicted = "  **";
+
+struct CellText {
+  int row;
+  int column;
+  std::string text;
+};
+
+class CellWriter {
+ public:
+  explicit CellWriter(platform::Screen& screen) : screen_(screen) {}
+
+  // A new screen: nothing printed yet.
+  void reset() { digits_.clear(); }
+
+  // A text that is no value (a label, a heading).
+  void text(int row, int column, std::string_view text);
+  // A value (already in its text form) and then its labels, moved as one.
+  void value(int row, int column, std::string_view value_text,
+             std::initializer_list<CellText> labels = {});
+  // A label and then the value directly behind it, then a new line.
+  void label_then_value(int row, int column, std::string_view label, std::string_view value_text);
+
+ private:
+  struct Span {
+    int row, first, last;
+  };
+  // How far the texts must move right so that none covers earlier digits.
+  int shift_for(const std::vector<CellText>& texts) const;
+  // Prints at the cell and returns where the text went (a text that does not
+  // fit the rest of the row starts on the next one).
+  Span put(int row, int column, std::string_view text);
+  void remember_digits(const Span& where, std::string_view text);
+
+  platform::Screen& screen_;
+  std::vector<Span> digits_;
+};
+
+}  // namespace wholesim
