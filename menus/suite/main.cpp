@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "menus/run_names.h"
 #include "menus/suite/run_names.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr std::string_view kBinaryName = "tavemont";
-constexpr const char* kFirstProgram = "salutor";
 
 [[maybe_unused]] std::string program_dir() {
   std::error_code error;
@@ -49,7 +49,7 @@ int run_in_window(const std::string& run_name) {
 int main(int argc, char** argv) {
   const std::string invoked = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string();
   if (!invoked.empty() && invoked != kBinaryName) return run_in_window(invoked);
-  if (argc == 1) return run_in_window(kFirstProgram);
+  if (argc == 1) return run_in_window(std::string(menus::kFirstProgram));
   if (argc == 3 && std::string_view(argv[1]) == "--replay") {
     return platform::replay_file(argv[2], menus::program_table());
   }

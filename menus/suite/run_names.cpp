@@ -1,4 +1,7 @@
 #include "menus/suite/run_names.h"
+
+#include "menus/salutor/salutor.h"
+#include "menus/waypick/waypick.h"
 #include "simulations/bufsim/bufsim.h"
 #include "simulations/wholesim/wholesim.h"
 
@@ -13,6 +16,8 @@ const platform::ProgramTable& program_table() {
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
       {"bufsim", platform::make_program<bufsim::Bufsim>},
+      {"salutor", platform::make_program<salutor::Salutor>},
+      {"waypick", platform::make_program<waypick::Waypick>},
       {"wholesim", platform::make_program<wholesim::Wholesim>},
   };
   return table;
