@@ -33,6 +33,8 @@ std::string printable(const std::string& text) {
   std::string out;
   for (char c : text) {
     const auto code = static_cast<unsigned char>(c);
+    // The replay writes rows in UTF-8: one '#' per character, not per byte.
+    if ((code & 0xC0) == 0x80) continue;
     out += code == '\n' || (code >= 32 && code < 127) ? c : '#';
   }
   return out;
