@@ -2,6 +2,8 @@
 // student would drive it, with the screens on the way checked.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -108,6 +110,31 @@ TEST(BufsimReplay, FromStartThroughSaveChangeAndCompareToQuit) {
 
   EXPECT_NE(road.output.find("handover bufsim -> waypick plain\n"), std::string::npos) << road.output;
   EXPECT_NE(road.output.find("end: suite ended"), std::string::npos) << road.output;
+}
+
+// Through the suite's own binary: the program menu starts bufsim, and its
+// "QUIT" brings the program menu back.
+TEST(BufsimReplay, ReachedFromTheProgramMenuAndBackOnQuit) {
+  const char* bin = std::getenv("TAVEMONT_BIN");
+  ASSERT_NE(bin, nullptr);
+  const std::string command = std::string(bin) + "/tavemont --replay " + TAVEMONT_SOURCE_DIR +
+                              "/tests/replays/bufsim_from_waypick.txt 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
+  EXPECT_EQ(::pclose(pipe), 0) << output;
+  const auto to_bufsim = output.find("handover waypick -> bufsim plain\n");
+  const auto results = output.find("RESPIRATORY COMPONENT: NORMAL");
+  const auto back = output.find("handover bufsim -> waypick plain\n");
+  ASSERT_NE(to_bufsim, std::string::npos) << output;
+  ASSERT_NE(results, std::string::npos) << output;
+  ASSERT_NE(back, std::string::npos) << output;
+  EXPECT_LT(to_bufsim, results);
+  EXPECT_LT(results, back);
+  EXPECT_NE(output.find("PROGRAM OPTIONS", back), std::string::npos) << output;
+  EXPECT_NE(output.find("end: suite ended"), std::string::npos) << output;
 }
 
 }  // namespace
