@@ -30,6 +30,8 @@ struct GlyphArt {
 };
 
 std::vector<GlyphArt> glyph_art();
+// The two-row letters of the reaction schemes, part of glyph_art().
+void add_scheme_letters(std::vector<GlyphArt>& art);
 
 // The table the art describes; codes no drawing names stay blank. Throws
 // std::invalid_argument when a drawing is malformed.
