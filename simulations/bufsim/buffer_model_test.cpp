@@ -85,6 +85,23 @@ TEST(BufferModel, NegativeZeroBaseIsStoredAsZero) {
   EXPECT_FLOAT_EQ(r.values[kPlasmaBicarbonateRow], 24);
 }
 
+// The dialog's limits are the model's only guard: every accepted input must
+// settle, with a pH inside the brackets and the balance adding up.
+TEST(BufferModel, SettlesEverywhereInTheAcceptedRanges) {
+  for (float hb : {0.0f, 2.5f, 7.5f, 15.0f, 20.0f, 24.9f}) {
+    for (float base : {-21.9f, -15.0f, -5.0f, -0.1f, 0.0f, 0.1f, 5.0f, 15.0f, 21.9f}) {
+      for (float pco2 : {10.1f, 15.0f, 25.0f, 40.0f, 55.0f, 80.0f, 99.9f}) {
+        const BufferResults r = solve_buffers({hb, base, pco2});
+        ASSERT_TRUE(r.converged) << hb << " " << base << " " << pco2;
+        EXPECT_GE(r.values[kPhRow], 6.5f);
+        EXPECT_LE(r.values[kPhRow], 8.5f);
+        EXPECT_NEAR(r.values[kBloodBicarbonateRow] + r.values[kProteinAnionRow],
+                    r.values[kTotalBufferAnionRow], 0.051f);
+      }
+    }
+  }
+}
+
 TEST(PhIteration, GivesUpAfterTwentyOneSteps) {
   // No root in the bracket: every secant step overshoots the high end and is
   // halved back, so no step ever gets small.
