@@ -109,4 +109,23 @@ TEST(WholesimReplay, FromStartThroughTwoRunsToQuit) {
   EXPECT_NE(road.output.find("end: suite ended"), std::string::npos) << road.output;
 }
 
+TEST(WholesimReplay, AFailedRunLeadsThroughTheChangeMenuToANewRun) {
+  const Replayed road = replay("wholesim_failure.txt");
+  EXPECT_EQ(road.status, 0) << road.output;
+  ASSERT_EQ(road.screens.size(), 3u) << road.output;
+
+  const auto& page = road.screens[0];
+  EXPECT_TRUE(shows(page, 3, "   The nephron is no longer   "));
+  EXPECT_TRUE(shows(page, 4, "   producing urine.   "));
+  EXPECT_TRUE(shows(page, 25, "<CONTINUE>"));
+
+  const auto& change = road.screens[1];
+  EXPECT_TRUE(shows(change, 2, "CHANGE"));
+  EXPECT_TRUE(shows(change, 4, "<ARTERIAL PRESSURE>"));
+  EXPECT_TRUE(shows(change, 14, "RUN MODEL again"));
+
+  EXPECT_TRUE(shows(road.screens[2], 4, "Part=100 mmHg"));
+  EXPECT_NE(road.output.find("handover wholesim -> waypick plain\n"), std::string::npos) << road.output;
+}
+
 }  // namespace

@@ -1,8 +1,7 @@
 // wholesim's result screens, data sets and comparisons, replayed from
 // tests/replays/ as a student would drive them, compared screen by screen
-// against the expected replay output kept beside the script. Characters
-// outside printable ASCII (the filled kidney, the window frames) read as '#'.
-// TAVEMONT_UPDATE_FIXTURES=1 rewrites the expected output.
+// against the expected replay output kept beside the script (UTF-8, as the
+// replay tool prints it). TAVEMONT_UPDATE_FIXTURES=1 rewrites it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,15 +28,20 @@ class ProgramMenuStandIn : public platform::Program {
 
 std::string replays_dir() { return std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/"; }
 
-std::string printable(const std::string& text) {
-  std::string out;
-  for (char c : text) {
+// A screen row as 40 cells: a character outside ASCII (a frame line, the
+// filled kidney) counts as one cell and reads as '#'.
+std::string cells_of(const std::string& utf8_row) {
+  std::string cells;
+  for (char c : utf8_row) {
     const auto code = static_cast<unsigned char>(c);
-    // The replay writes rows in UTF-8: one '#' per character, not per byte.
-    if ((code & 0xC0) == 0x80) continue;
-    out += code == '\n' || (code >= 32 && code < 127) ? c : '#';
+    if (code < 0x80) {
+      cells += c;
+    } else if (code >= 0xC0) {
+      cells += '#';
+    }
   }
-  return out;
+  cells.resize(40, ' ');
+  return cells;
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -79,15 +83,13 @@ Replayed replay(const std::string& name) {
   std::ostringstream out, err;
   Replayed replayed;
   replayed.status = platform::replay(script, out, err, table);
-  replayed.output = printable(out.str());
+  replayed.output = out.str();
   const auto lines = lines_of(replayed.output);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].rfind("--- screen ", 0) != 0) continue;
     std::vector<std::string> rows;
     for (std::size_t r = i + 1; r < lines.size() && rows.size() < 25; ++r) {
-      std::string row = lines[r];
-      row.resize(40, ' ');
-      rows.push_back(row);
+      rows.push_back(cells_of(lines[r]));
     }
     replayed.screens.push_back(rows);
   }

@@ -29,11 +29,12 @@ struct NephronOptions {
   // Passes of the collecting duct before the run gives up with failure code 1.
   float duct_pass_limit = 100.0f;
   // Rounds of the tubuloglomerular feedback loop before the run gives up with
-  // failure code 1. Near the inputs where the feedback starts to oscillate a
-  // converging run can need thousands of rounds (the feedback scan benchmark
-  // shows the largest count); a round costs a few microseconds, so the limit
-  // ends an oscillating run within a fraction of a second.
-  float feedback_round_limit = 100000.0f;
+  // failure code 1. Close to the inputs where the feedback starts to
+  // oscillate, converging runs need many thousand rounds (the feedback scan
+  // benchmark shows the largest count it finds); a round costs a couple of
+  // microseconds, so even this limit ends an oscillating run in about two
+  // seconds instead of the 90 of the run's time limit.
+  float feedback_round_limit = 1000000.0f;
   // The 25 iterations per pass of either linear system.
   float iteration_limit = 25.0f;
 };

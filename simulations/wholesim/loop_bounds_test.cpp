@@ -1,1 +1,116 @@
+// Every run ends: the feedback's round limit, the collecting duct's pass
+// limit and the 90 seconds, also across midnight.
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "simulations/wholesim/model.h"
+
+namespace wholesim {
+namespace {
+
+struct Bounds : ::testing::Test {
+  double now = 36000.0;
+  double step = 0.0;  // seconds the clock moves on every reading
+  long readings = 0;
+  WholesimModel model{[this] {
+    ++readings;
+    now += step;
+    if (now >= 86400.0) now -= 86400.0;
+    return now;
+  }};
+
+  float run(float pressure, float aldosterone, float adh, float nerve, float renin) {
+    set_inputs(model, pressure, aldosterone, adh, nerve, renin);
+    model.wholesim_init_model_constants();
+    model.failure_code = 0.0f;
+    model.wholesim_run_model();
+    return model.failure_code;
+  }
+};
+
+TEST_F(Bounds, AnOscillatingFeedbackEndsAtItsRoundLimit) {
+  model.options.feedback_round_limit = 500.0f;
+  EXPECT_EQ(run(100, 100, 100, 100, 0.1f), 1.0f);
+  EXPECT_TRUE(model.counts.feedback_round_limit_hit);
+  EXPECT_EQ(model.counts.feedback_rounds, 500);
+
+}
+
+TEST_F(Bounds, AlternatingCollectingDuctPassesEndAfterOneHundred) {
+  struct Case {
+    float pressure, aldosterone, adh, nerve, renin, code;
+  };
+  for (Case c : {Case{100, 235, 100, 300, 50, 3}, Case{100, 150, 120, 200, 100, 4}}) {
+    model = WholesimModel{[this] { return now; }};
+    // The classification still runs after the duct gives up, so its codes
+    // replace the 1.
+    EXPECT_EQ(run(c.pressure, c.aldosterone, c.adh, c.nerve, c.renin), c.code);
+    EXPECT_TRUE(model.counts.duct_pass_limit_hit);
+    EXPECT_EQ(model.counts.duct_passes, 101);
+  }
+}
+
+TEST_F(Bounds, NinetySecondsEndARunAlsoAcrossMidnight) {
+  // Only the clock can end this run: the feedback oscillates without limit.
+  for (double start : {36000.0, 86380.0}) {
+    model = WholesimModel{[this] {
+      ++readings;
+      now += step;
+      if (now >= 86400.0) now -= 86400.0;
+      return now;
+    }};
+    model.options.feedback_round_limit = 100000.0f;  // far more rounds than 90 seconds take here
+    now = start;
+    step = 0.01;
+    readings = 0;
+    EXPECT_EQ(run(100, 100, 100, 100, 0.1f), 1.0f) << start;
+    EXPECT_FALSE(model.counts.feedback_round_limit_hit);
+    // 90 whole seconds at 0.01 s a reading, give or take a rounding.
+    EXPECT_NEAR(static_cast<double>(readings), 9000.0, 60.0) << start;
+  }
+  EXPECT_LT(now, 86380.0);  // the second run went past midnight
+}
+
+TEST_F(Bounds, ARunAtControlAcrossMidnightSucceeds) {
+  now = 86399.0;
+  step = 0.05;
+  EXPECT_EQ(run(100, 100, 100, 100, 100), 0.0f);
+  EXPECT_LT(now, 86000.0);
+}
+
+// The feedback's round limit against the rounds that converging runs need,
+// over a coarse grid of the dialog's input ranges (the aldosterone level does
+// not reach the network). The benchmark scans a finer grid near the inputs
+// where the feedback starts to oscillate.
+TEST_F(Bounds, ConvergingFeedbackRunsStayFarBelowTheRoundLimit) {
+  const float limit = nephron::wholesim_options().feedback_round_limit;
+  long largest = 0;
+  int oscillating = 0;
+  for (float pressure : {50.0f, 80.0f, 100.0f, 150.0f, 200.0f}) {
+    for (float adh : {1.0f, 60.0f, 100.0f, 410.0f}) {
+      for (float nerve : {100.0f, 300.0f, 700.0f}) {
+        for (float renin : {0.1f, 3.0f, 10.0f, 50.0f, 100.0f, 400.0f, 1000.0f}) {
+          model = WholesimModel{[this] { return now; }};
+          model.options.feedback_round_limit = limit / 200.0f;  // enough to tell, cheap to hit
+          run(pressure, 100, adh, nerve, renin);
+          if (model.counts.feedback_round_limit_hit) {
+            ++oscillating;
+            continue;
+          }
+          largest = std::max(largest, model.counts.feedback_rounds);
+        }
+      }
+    }
+  }
+  RecordProperty("largest_converging_rounds", static_cast<int>(largest));
+  RecordProperty("oscillating_runs", oscillating);
+  std::printf("largest converging feedback rounds %ld, oscillating runs %d, limit %.0f\n", largest, oscillating, limit);
+  EXPECT_LE(static_cast<float>(largest) * 10.0f, limit);
+  EXPECT_GT(oscillating, 0);
+}
+
+}  // namespace
+}  // namespace wholesim

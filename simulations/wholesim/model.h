@@ -51,8 +51,9 @@ class WholesimModel : public nephron::NephronModel {
 void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent,
                 float adh_percent, float nerve_activity_percent, float renin_percent);
 
-// A difference of two stored rows, rounded to the decimals of its operands,
-// so that 50.1 - 10.1 is stored as 40 and not 40.00001.
+// A difference of two stored rows, rounded to the decimals of its operands
+// (the finer of the two when they differ), so that 40.1 - 10.1 is stored as
+// 30 and not 29.99999; a difference that is exact already stays as it is.
 float round_difference(float first, float second, float decimals);
 
 }  // namespace wholesim

@@ -81,6 +81,9 @@ TEST_F(Wholesim, FailureCodesOfInputCombinations) {
   };
   for (const Case& c : cases) {
     model = WholesimModel{[this] { return now; }};  // the duct carries over: a fresh program each
+    // The runs here that converge need fewer than 30 feedback rounds; the
+    // oscillating ones end sooner this way with the same code.
+    model.options.feedback_round_limit = 5000.0f;
     const std::string label = std::to_string(c.in.pressure) + " " + std::to_string(c.in.aldosterone) + " " +
                               std::to_string(c.in.adh) + " " + std::to_string(c.in.nerve) + " " +
                               std::to_string(c.in.renin);
@@ -238,6 +241,17 @@ TEST_F(Wholesim, ADivisionByZeroEndsAsAFailure) {
   model.failure_code = 0.0f;
   model.wholesim_run_model();
   EXPECT_NE(model.failure_code, 0.0f);
+}
+
+TEST(RoundDifference, StoresTheDifferenceAtTheDecimalsOfItsOperands) {
+  EXPECT_NE(0.3f - 0.1f, 0.2f);
+  EXPECT_EQ(round_difference(0.3f, 0.1f, 1), 0.2f);
+  EXPECT_NE(40.1f - 10.1f, 30.0f);  // 29.99999
+  EXPECT_EQ(round_difference(40.1f, 10.1f, 1), 30.0f);
+  EXPECT_EQ(round_difference(305.0f, 105.0f, 0), 200.0f);
+  // Operands of different decimals: the finer of the two.
+  EXPECT_EQ(round_difference(43.0f, 113.7f, 1), -70.7f);
+  EXPECT_EQ(round_difference(2.25f, 0.0f, 2), 2.25f);  // exact cases do not move
 }
 
 }  // namespace

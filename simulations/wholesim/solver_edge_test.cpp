@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,50 @@ TEST_F(Solver, TheFeedbackStopsOneSolveAfterReachingAResistanceBound) {
     // The last solve ran at the bound.
     EXPECT_FLOAT_EQ(model.glomerular_pressure, c.pressure - model.renal_blood_flow * c.bound);
   }
+}
+
+TEST_F(Solver, AFeedbackDeviationOfExactlyTheToleranceEndsTheLoop) {
+  // A network whose second column has no pivot keeps its flows, so every
+  // solve leaves the proximal outflow where it started and the deviation is
+  // known exactly: start - start / 6 with the set point at 0 and gain 5.
+  float start = 0.06f;
+  for (int k = 0; k < 1000000; ++k) {
+    if (start - (0.0f + (start - 0.0f) / 6.0f) == 0.05f) break;
+    start = std::nextafter(start, start - (start / 6.0f) < 0.05f ? 1.0f : 0.0f);
+  }
+  ASSERT_EQ(start - (0.0f + (start - 0.0f) / 6.0f), 0.05f);
+
+  prepare();
+  const float infinity = std::numeric_limits<float>::infinity();
+  model.efferent_resistance = 0.0f;
+  model.filtration_coefficient = infinity;
+  model.peritubular_coefficient = infinity;
+  model.tubular_coefficient = infinity;
+  model.tubular_coefficient_base = infinity;
+  model.tubular_coefficient_slope = 0.0f;
+  model.feedback_target_flow = 0.0f;
+  model.flow_unknowns[3] = start;
+  model.options.feedback_round_limit = 1000.0f;
+  model.autoregulate_afferent();
+  EXPECT_EQ(model.flow_unknowns[3], start);
+  EXPECT_FALSE(model.counts.feedback_round_limit_hit);
+  EXPECT_EQ(model.counts.solves, 2);
+  EXPECT_EQ(model.afferent_resistance, 0.1f);
+}
+
+TEST_F(Solver, TheDistalNephronsCopyIsDrivenByThePerfusionPressure) {
+  prepare();
+  model.solve_hemodynamics();
+  const WholesimModel at_100 = model;
+
+  prepare();
+  model.options = nephron::tailsim_options();
+  model.arterial_pressure = 60.0f;  // not read by this copy
+  model.perfusion_pressure = 100.0f;
+  model.solve_hemodynamics();
+  EXPECT_EQ(model.glomerular_pressure, at_100.glomerular_pressure);
+  EXPECT_EQ(model.kidney_filtration_rate, at_100.kidney_filtration_rate);
+  EXPECT_EQ(model.kidney_proximal_outflow, 0.0f);  // only the total nephron writes it
 }
 
 TEST_F(Solver, AConvergedFeedbackEndsAfterTheSolveThatMetTheTarget) {
