@@ -43,6 +43,7 @@ struct HandOverRule {
   std::string_view when;
   std::string_view to;  // empty for kEndSuite
   HandOverKind kind;
+  std::string_view before;  // what the program does just before, if anything
 };
 
 // Every hand-over of the suite. A plain run clears every variable of the

@@ -42,19 +42,11 @@ constexpr std::string_view kPressAnyKey = "(Press any key to continue)";
 
 Salutor::Salutor(platform::Machine& machine) : machine_(machine) {}
 
-std::string Salutor::wait_key() {
-  for (;;) {
-    std::string key = machine_.inkey();
-    if (!key.empty()) return key;
-    machine_.idle();
-  }
-}
-
 void Salutor::wait_any_key(float /*unused*/) {
   machine_.screen.locate(23, 6);
   machine_.screen.print(kPressAnyKey);
   machine_.inkey();  // a key typed ahead must not skip the page
-  wait_key();
+  machine_.wait_key();
   machine_.screen.cls();
 }
 
@@ -128,7 +120,7 @@ void Salutor::practice_menu_options(float& chosen_item, float& kind) {
     screen.print(practice_choice_text_);
     screen.locate(23, 7);
     screen.print(kPressAnyKey);
-    wait_key();  // unlike wait_any_key, a key typed ahead answers this one
+    machine_.wait_key();  // unlike wait_any_key, a key typed ahead answers this one
     screen.cls();
   }
 }
@@ -144,7 +136,7 @@ void Salutor::main() {
     menu_pages();
     for (;;) {
       draw_choice_menu();
-      typed_choice_ = wait_key();
+      typed_choice_ = machine_.wait_key();
       const char first = typed_choice_[0];
       if (first == '1') {
         machine_.screen.cls();

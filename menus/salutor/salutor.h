@@ -25,7 +25,6 @@ class Salutor : public platform::Program {
   void introduction();
   void menu_pages();
   void draw_choice_menu();
-  std::string wait_key();  // the keyboard only, polling; no pending key dropped
 
   platform::Machine& machine_;
   dialogs::BoxCoords box_coords_{};

@@ -38,10 +38,6 @@ std::string disk_prompt(int item, std::string_view drive_letter) {
 
 Waypick::Waypick(platform::Machine& machine) : machine_(machine) {}
 
-void Waypick::wait_key() {
-  while (machine_.inkey().empty()) machine_.idle();
-}
-
 bool Waypick::disk_prompt_handler(const platform::RunError& error) {
   if (error.number != kFileNotFound) return false;
   registers_ = {};
@@ -56,7 +52,7 @@ bool Waypick::disk_prompt_handler(const platform::RunError& error) {
   box_coords_ = {3, 3, 15, 35};
   dialogs::show_text_box(machine_, disk_prompt_text_, box_coords_, 0, "ERROR", dialogs::kPlainBox);
   machine_.inkey();  // a key typed before the prompt was shown does not answer it
-  wait_key();
+  machine_.wait_key();
   machine_.screen.cls();
   return true;
 }

@@ -33,7 +33,6 @@ class Waypick : public platform::Program {
  private:
   // Returns false when trapping goes off and the error must reach the host.
   bool disk_prompt_handler(const platform::RunError& error);
-  void wait_key();
 
   platform::Machine& machine_;
   std::array<std::string, 7> program_run_names_{};  // 1-based, index 0 unused
