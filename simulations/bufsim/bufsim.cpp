@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "menus/run_names.h"
 #include "platform/numbers.h"
 
 namespace bufsim {
@@ -109,7 +110,7 @@ void Bufsim::options_menu() {
   item_text_[4] = "QUIT";
   dialogs::choose_option(machine_, options_choice_, 1, dialogs::bufsim_pickers, item_text_,
                          data_set_names_);
-  if (options_choice_ == 4) machine_.run_program("waypick");
+  if (options_choice_ == 4) machine_.run_program(menus::kWaypick);
 }
 
 void Bufsim::dispatch() {
