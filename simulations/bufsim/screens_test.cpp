@@ -174,5 +174,30 @@ TEST_F(ScreensTest, ComparisonTextsAreCutAtTheirColumn) {
   EXPECT_EQ(rows[21], "Excess?" + std::string(33, ' '));  // nothing wrapped over the label
 }
 
+// Letters that stand side by side in a formula of the schemes (H C O, H P r,
+// H A) must not touch: a letter whose last pixel column meets the next
+// letter's first column fuses with it, so that C O reads as O O.
+TEST(SchemeGlyphs, NeighbouringLettersKeepAGap) {
+  const GlyphTable table = build_glyph_table(glyph_art());
+  const auto is_letter = [](int code) { return code >= 152 && code <= 191; };
+  for (int direction : {-1, 0, 1}) {
+    for (const SchemeRows rows : {respiratory_rows(direction), metabolic_rows(direction)}) {
+      for (const SchemeRow& r : rows) {
+        for (std::size_t i = 0; i + 1 < r.cells.size(); ++i) {
+          const int left = r.cells[i];
+          const int right = r.cells[i + 1];
+          if (!is_letter(left) || !is_letter(right)) continue;
+          for (int y = 0; y < 8; ++y) {
+            const int left_bits = table[(left - 128) * 8 + y];
+            const int right_bits = table[(right - 128) * 8 + y];
+            EXPECT_FALSE((left_bits & 0x01) != 0 && (right_bits & 0x80) != 0)
+                << left << " then " << right << ", pixel row " << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bufsim::test_support
