@@ -38,6 +38,7 @@ std::string run_error_message(int number) {
     case 13: return "Type mismatch";
     case 52: return "Bad file name or number";
     case 53: return "File not found";
+    case 54: return "Bad file mode";
     case 57: return "Device I/O error";
     case 61: return "Disk full";
     case 62: return "Input past end of file";

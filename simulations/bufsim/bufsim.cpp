@@ -1,0 +1,178 @@
+// bufsim's main program, run cycle, data sets and glyph table loading.
+#include "simulations/bufsim/bufsim.h"
+
+#include <span>
+
+#include "menus/run_names.h"
+#include "platform/numbers.h"
+
+namespace bufsim {
+namespace {
+
+// The program's data list of buffer constants, in the order the model reads them.
+constexpr float kBufferConstantData[] = {7.613f, .04167f, 2.303f, 94.99f, .612f, .627f, .44f};
+
+constexpr int kBadFileMode = 54;
+constexpr int kFileNotFound = 53;
+
+}  // namespace
+
+std::string value_text(int row, float value) {
+  // A negative zero has no sign to show.
+  const float v = value + 0.0f;
+  std::string text = platform::number_text(v).substr(1);
+  if (row == kBaseExcessRow && v < 0) text = "-" + text;
+  return text;
+}
+
+Bufsim::Bufsim(platform::Machine& machine) : machine_(machine) {}
+
+BufferResults Bufsim::solve(const BufferInputs& inputs) {
+  return solve_buffers(inputs, buffer_constants_);
+}
+
+void Bufsim::start_up() {
+  machine_.toolkit.init_menus();
+  machine_.toolkit.init_windows();
+  hemoglobin_ = 15;
+  added_base_ = 0;
+  plasma_pco2_ = 40;
+  pco2_label_upper_ = {static_cast<char>(210), static_cast<char>(212)};
+  pco2_label_lower_ = {static_cast<char>(211), static_cast<char>(213), static_cast<char>(214)};
+  load_glyph_table();
+  for (int k = 1; k <= 5; ++k) data_set_names_[k] = "Experiment " + std::to_string(k);
+}
+
+void Bufsim::after_introduction() {
+  for (int k = 1; k < kDataSets; ++k) bufsim_data_sets_[k][kSavedFlag] = 0;
+  for (int i = 1; i <= 7; ++i) buffer_constants_[i] = kBufferConstantData[i - 1];
+  model_computed_ = 0;
+}
+
+void Bufsim::load_glyph_table() {
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = machine_.load_data_file(kGlyphFileName);
+  } catch (const platform::RunError& e) {
+    if (e.number != kFileNotFound) throw;
+    // The program cannot draw its screens without the table and has none to
+    // fall back on: say which file is missing and where it was looked for.
+    const std::string where = machine_.program_dir();
+    show_start_failure(std::string(kGlyphFileName) + " not found.", "It was looked for in " + where);
+    throw platform::RunError{kFileNotFound, "load " + std::string(kGlyphFileName) + " from " + where};
+  }
+  const GlyphFileRead read = decode_glyph_file(bytes);
+  if (!read.ok) {
+    const std::string where = machine_.program_dir();
+    show_start_failure(std::string(kGlyphFileName) + " is not a glyph table.", "It was read from " + where);
+    throw platform::RunError{kBadFileMode,
+                             "load " + std::string(kGlyphFileName) + " from " + where + ": " + read.error};
+  }
+  glyph_table_ = read.table;
+  machine_.screen.install_glyphs(glyph_table_);
+}
+
+void Bufsim::show_start_failure(const std::string& what, const std::string& where) {
+  platform::Screen& screen = machine_.screen;
+  screen.set_mode(platform::ScreenMode::kSixteenColour);
+  screen.color(15, 1);
+  screen.cls();
+  screen.print_line(what);
+  screen.print_line(where);
+}
+
+void Bufsim::main() {
+  start_up();
+  bufsim_show_introduction();
+  after_introduction();
+  float which = 1;
+  bufsim_ask_parameters(which);
+  for (;;) {
+    bufsim_run_model();
+    if (failure_code_ != 0) {
+      options_choice_ = 3;
+    } else {
+      bufsim_show_results();
+      options_menu();
+    }
+    for (;;) {
+      dispatch();
+      if (options_choice_ == 3) break;
+      options_menu();
+    }
+  }
+}
+
+void Bufsim::options_menu() {
+  item_text_[1] = "COMPARE with PREVIOUS DATA";
+  item_text_[2] = "SAVE DATA";
+  item_text_[3] = "CHANGE parameter VALUES";
+  item_text_[4] = "QUIT";
+  dialogs::choose_option(machine_, options_choice_, 1, dialogs::bufsim_pickers, item_text_,
+                         data_set_names_);
+  if (options_choice_ == 4) machine_.run_program(menus::kWaypick);
+}
+
+void Bufsim::dispatch() {
+  if (options_choice_ == 1) {
+    bufsim_show_comparison_table();
+  } else if (options_choice_ == 2) {
+    bufsim_save_data_set();
+  } else if (options_choice_ == 3) {
+    bufsim_change_parameters();
+  }
+}
+
+void Bufsim::bufsim_run_model() {
+  model_computed_ = 1;
+  failure_code_ = 0;
+  const BufferResults results = solve({hemoglobin_, added_base_, plasma_pco2_});
+  if (!results.converged) {
+    platform::Screen& screen = machine_.screen;
+    screen.print_line("SORRY, BUT YOUR SUBJECT'S VALUES ARE");
+    screen.print_line("PLAYING HAVOC WITH MY CIRCUITS");
+    dialogs::wait_continue_click(machine_, 1, dialogs::ContinueStyle::kBufsim);
+    failure_code_ = 1;
+    screen.cls();
+    return;
+  }
+  for (int v = 1; v < kValues; ++v) {
+    bufsim_data_sets_[0][v] = results.values[v];
+    bufsim_data_set_texts_[0][v] = value_text(v, results.values[v]);
+  }
+}
+
+void Bufsim::bufsim_change_parameters() {
+  platform::Screen& screen = machine_.screen;
+  for (;;) {
+    screen.set_mode(platform::ScreenMode::kSixteenColour);
+    screen.color(15, 1);
+    screen.cls();
+    item_text_[1] = "HEMOGLOBIN CONCENTRATION";
+    item_text_[2] = "mEq/L of FIXED ACID";
+    item_text_[3] = "ARTERIAL PCO2";
+    item_text_[4] = "RUN MODEL again";
+    // Its own choice: the options menu's choice must stay 3 so that the
+    // main program runs the model again.
+    dialogs::choose_option(machine_, change_choice_, 2, dialogs::bufsim_pickers, item_text_,
+                           data_set_names_);
+    if (change_choice_ == 4) return;
+    float which = change_choice_ + 1;
+    bufsim_ask_parameters(which);
+  }
+}
+
+void Bufsim::bufsim_save_data_set() {
+  dialogs::choose_option(machine_, options_choice_, 3, dialogs::bufsim_pickers, item_text_,
+                         data_set_names_);
+  const int k = platform::round_half_even(options_choice_);
+  for (int v = 1; v < kValues; ++v) {
+    bufsim_data_sets_[k][v] = bufsim_data_sets_[0][v];
+    bufsim_data_set_texts_[k][v] = bufsim_data_set_texts_[0][v];
+  }
+  bufsim_data_sets_[k][kSavedFlag] = 1;
+  machine_.screen.cls();
+  options_choice_ = 0;
+}
+
+}  // namespace bufsim

@@ -1,0 +1,104 @@
+// "bufsim", the acid-base simulation: a test tube of blood whose hemoglobin,
+// fixed acid and PCO2 the student sets. Start-up with its glyph table,
+// introduction, the three inputs, and the run cycle of model run, results
+// screen and options menu (compare, save, change) until "QUIT" hands over to
+// the program menu.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "platform/program.h"
+#include "simulations/bufsim/buffer_model.h"
+#include "simulations/bufsim/glyph_table.h"
+#include "simulations/bufsim/scheme_rows.h"
+#include "simulations/dialogs/dialogs.h"
+
+namespace bufsim {
+
+inline constexpr int kDataSets = 6;  // 0 the current run, 1 to 5 the experiments
+inline constexpr int kValues = 9;    // 0 the saved flag, 1 to 8 the results
+inline constexpr int kSavedFlag = 0;
+
+using DataSetValues = std::array<std::array<float, kValues>, kDataSets>;
+using DataSetTexts = std::array<std::array<std::string, kValues>, kDataSets>;
+
+// The text the screens print for a stored value: the number's print form
+// without its sign position; the base excess (row 8) keeps its minus sign.
+std::string value_text(int row, float value);
+
+class Bufsim : public platform::Program {
+ public:
+  explicit Bufsim(platform::Machine& machine);
+  ~Bufsim() override = default;
+
+  void main() override;
+
+  // The steps of the program, reachable one by one for tests.
+  void start_up();            // the start steps before the introduction
+  void after_introduction();  // saved flags cleared, buffer constants read
+  void load_glyph_table();
+  void bufsim_show_introduction();
+  void bufsim_run_model();
+  // which: 1 resets and asks all three inputs; 2 hemoglobin, 3 fixed acid, 4 PCO2.
+  void bufsim_ask_parameters(float& which);
+  void bufsim_change_parameters();
+  void bufsim_save_data_set();
+  void bufsim_show_results();
+  void bufsim_show_comparison_table();
+
+  float& hemoglobin() { return hemoglobin_; }
+  float& added_base() { return added_base_; }
+  float& plasma_pco2() { return plasma_pco2_; }
+  float model_computed() const { return model_computed_; }
+  float failure_code() const { return failure_code_; }
+  float& options_choice() { return options_choice_; }
+  DataSetValues& data_sets() { return bufsim_data_sets_; }
+  DataSetTexts& data_set_texts() { return bufsim_data_set_texts_; }
+  const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
+  const GlyphTable& glyph_table() const { return glyph_table_; }
+
+ protected:
+  // The model solve of a run; tests replace it to drive the failure path.
+  virtual BufferResults solve(const BufferInputs& inputs);
+
+ private:
+  void show_start_failure(const std::string& what, const std::string& where);
+  void options_menu();  // returns only when an item other than "QUIT" is chosen
+  void dispatch();
+  void ask_hemoglobin();
+  void ask_fixed_acid(bool follows_hemoglobin);
+  void ask_pco2(bool follows_fixed_acid);
+  void select_four_colour_screen();
+  void print_cells(int row, int column, std::initializer_list<int> codes);
+  void print_value(int row, int column, int set, int value, int width);
+  void draw_outline(std::initializer_list<std::array<int, 2>> points);
+  void draw_scheme(const SchemeRows& rows, int row_offset);
+  void draw_balance_block();
+
+  platform::Machine& machine_;
+
+  // The inputs and what the dialog asks for (the negative of added_base).
+  float hemoglobin_ = 15;
+  float added_base_ = 0;
+  float plasma_pco2_ = 40;
+  float fixed_acid_ = 0;
+
+  BufferConstants buffer_constants_{};
+  float model_computed_ = 0;
+  float failure_code_ = 0;
+  float options_choice_ = 0;
+  float change_choice_ = 0;
+  std::string pco2_label_upper_;
+  std::string pco2_label_lower_;
+  dialogs::ItemTexts data_set_names_{};
+  dialogs::ItemTexts item_text_{};
+  DataSetValues bufsim_data_sets_{};
+  DataSetTexts bufsim_data_set_texts_{};
+  GlyphTable glyph_table_{};
+};
+
+}  // namespace bufsim

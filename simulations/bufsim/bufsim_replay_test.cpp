@@ -1,0 +1,140 @@
+// bufsim's road from its start to QUIT, replayed from tests/replays/ as a
+// student would drive it, with the screens on the way checked.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/replay.h"
+#include "platform/machine.h"
+#include "simulations/bufsim/bufsim.h"
+
+namespace {
+
+// Stands in for the program menu: the road ends when it starts.
+class ProgramMenuStandIn : public platform::Program {
+ public:
+  explicit ProgramMenuStandIn(platform::Machine& machine) : machine_(machine) {}
+  void main() override { machine_.end_suite(); }
+
+ private:
+  platform::Machine& machine_;
+};
+
+struct Replayed {
+  int status = -1;
+  std::string output;
+  std::vector<std::vector<std::string>> screens;  // 25 rows each
+};
+
+Replayed replay(const std::string& name) {
+  std::ifstream script(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/" + name);
+  EXPECT_TRUE(script.good()) << name;
+  const platform::ProgramTable table = {
+      // The glyph file lies beside the suite's binary, not beside this test.
+      {"bufsim",
+       [](platform::Machine& machine) -> std::unique_ptr<platform::Program> {
+         if (const char* bin = std::getenv("TAVEMONT_BIN")) machine.set_program_dir(bin);
+         return std::make_unique<bufsim::Bufsim>(machine);
+       }},
+      {"waypick", platform::make_program<ProgramMenuStandIn>},
+  };
+  std::ostringstream out, err;
+  Replayed replayed;
+  replayed.status = platform::replay(script, out, err, table);
+  replayed.output = out.str() + err.str();
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("--- screen ", 0) != 0) continue;
+    std::vector<std::string> rows;
+    for (int r = 0; r < 25 && std::getline(lines, line); ++r) rows.push_back(line);
+    replayed.screens.push_back(rows);
+  }
+  return replayed;
+}
+
+bool shows(const std::vector<std::string>& screen, int row, const std::string& text) {
+  return screen.at(row - 1).find(text) != std::string::npos;
+}
+
+TEST(BufsimReplay, FromStartThroughSaveChangeAndCompareToQuit) {
+  const Replayed road = replay("bufsim_road.txt");
+  EXPECT_EQ(road.status, 0) << road.output;
+  ASSERT_EQ(road.screens.size(), 8u) << road.output;
+
+  const auto& dialog = road.screens[0];
+  EXPECT_TRUE(shows(dialog, 1, "HEMOGLOBIN (gms/100 ml BLOOD)?"));
+  EXPECT_TRUE(shows(dialog, 5, "(+ = ADDED; - = REMOVED)?10"));
+  EXPECT_TRUE(shows(dialog, 8, "(TORR)? 60"));
+
+  const auto& first = road.screens[1];
+  EXPECT_TRUE(shows(first, 1, "RESPIRATORY COMPONENT: ACID ADDED"));
+  EXPECT_TRUE(shows(first, 9, "METABOLIC COMPONENT: ACID ADDED"));
+  EXPECT_TRUE(shows(first, 20, "-10"));
+  EXPECT_TRUE(shows(first, 24, "Hb=15"));
+  EXPECT_TRUE(shows(first, 25, "<CONTINUE>"));
+
+  const auto& options = road.screens[2];
+  EXPECT_TRUE(shows(options, 2, "OPTIONS"));
+  EXPECT_TRUE(shows(options, 4, "<COMPARE with PREVIOUS DATA>"));
+  EXPECT_TRUE(shows(options, 10, "QUIT"));
+
+  const auto& save_as = road.screens[3];
+  EXPECT_TRUE(shows(save_as, 2, "SAVE AS"));
+  EXPECT_TRUE(shows(save_as, 4, "<Experiment 1>"));
+  EXPECT_TRUE(shows(save_as, 12, "Experiment 5"));
+
+  const auto& change = road.screens[4];
+  EXPECT_TRUE(shows(change, 2, "CHANGE"));
+  EXPECT_TRUE(shows(change, 4, "<HEMOGLOBIN CONCENTRATION>"));
+  EXPECT_TRUE(shows(change, 10, "RUN MODEL again"));
+
+  const auto& pco2 = road.screens[5];
+  EXPECT_TRUE(shows(pco2, 1, "ARTERIAL "));
+  EXPECT_TRUE(shows(pco2, 4, "(Current value:  60 )"));
+
+  const auto& second = road.screens[6];
+  EXPECT_TRUE(shows(second, 1, "RESPIRATORY COMPONENT: NORMAL"));
+  EXPECT_TRUE(shows(second, 9, "METABOLIC COMPONENT: ACID ADDED"));
+
+  const auto& table = road.screens[7];
+  EXPECT_TRUE(shows(table, 1, "EXPT: CURRENT    1    2    3    4    5"));
+  // The current PCO2, then experiment 1's (rows hold the glyphs as UTF-8).
+  ASSERT_NE(table[4].find(" 40 "), std::string::npos) << table[4];
+  EXPECT_GT(table[4].find(" 60 "), table[4].find(" 40 ")) << table[4];
+
+  EXPECT_NE(road.output.find("handover bufsim -> waypick plain\n"), std::string::npos) << road.output;
+  EXPECT_NE(road.output.find("end: suite ended"), std::string::npos) << road.output;
+}
+
+// Through the suite's own binary: the program menu starts bufsim, and its
+// "QUIT" brings the program menu back.
+TEST(BufsimReplay, ReachedFromTheProgramMenuAndBackOnQuit) {
+  const char* bin = std::getenv("TAVEMONT_BIN");
+  ASSERT_NE(bin, nullptr);
+  const std::string command = std::string(bin) + "/tavemont --replay " + TAVEMONT_SOURCE_DIR +
+                              "/tests/replays/bufsim_from_waypick.txt 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
+  EXPECT_EQ(::pclose(pipe), 0) << output;
+  const auto to_bufsim = output.find("handover waypick -> bufsim plain\n");
+  const auto results = output.find("RESPIRATORY COMPONENT: NORMAL");
+  const auto back = output.find("handover bufsim -> waypick plain\n");
+  ASSERT_NE(to_bufsim, std::string::npos) << output;
+  ASSERT_NE(results, std::string::npos) << output;
+  ASSERT_NE(back, std::string::npos) << output;
+  EXPECT_LT(to_bufsim, results);
+  EXPECT_LT(results, back);
+  EXPECT_NE(output.find("PROGRAM OPTIONS", back), std::string::npos) << output;
+  EXPECT_NE(output.find("end: suite ended"), std::string::npos) << output;
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "simulations/bufsim/bufsim.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "simulations/bufsim/bufsim_test_support.h"
+
+namespace bufsim::test_support {
+namespace {
+
+TEST(ValueText, NoSignPositionButTheBaseExcessKeepsItsMinus) {
+  struct Case { int row; float value; const char* text; };
+  for (const Case& c : {Case{kHemoglobinRow, 15, "15"}, Case{kPhRow, 7.4f, "7.4"},
+                        Case{kPlasmaBicarbonateRow, .85f, ".85"}, Case{kBaseExcessRow, -5, "-5"},
+                        Case{kBaseExcessRow, 5, "5"}, Case{kBaseExcessRow, -21.9f, "-21.9"},
+                        Case{kBaseExcessRow, -0.0f, "0"}, Case{kBaseExcessRow, 0, "0"}}) {
+    EXPECT_EQ(value_text(c.row, c.value), c.text) << c.row << " " << c.value;
+  }
+}
+
+class RunTest : public BufsimTest {
+ protected:
+  void SetUp() override { start(); }
+};
+
+TEST_F(RunTest, RunStoresValuesAndTextsInSetZero) {
+  first_dialog("", "10", "");
+  program.bufsim_run_model();
+  EXPECT_EQ(program.failure_code(), 0);
+  EXPECT_EQ(program.model_computed(), 1);
+  const auto& v = program.data_sets()[0];
+  const auto& t = program.data_set_texts()[0];
+  EXPECT_FLOAT_EQ(v[kBaseExcessRow], -10);
+  EXPECT_EQ(t[kBaseExcessRow], "-10");
+  EXPECT_EQ(t[kHemoglobinRow], "15");
+  EXPECT_EQ(t[kPco2Row], "40");
+  EXPECT_EQ(v[kSavedFlag], 0);
+  for (int r = 1; r < kValues; ++r) EXPECT_EQ(t[r], value_text(r, v[r])) << r;
+}
+
+TEST_F(RunTest, AFailedRunShowsItsMessageAndKeepsSetZero) {
+  first_dialog("", "", "");
+  program.bufsim_run_model();
+  const auto before = program.data_sets()[0];
+  const auto texts_before = program.data_set_texts()[0];
+
+  program.plasma_pco2() = 70;
+  program.give_up = true;
+  std::vector<std::string> rows;
+  capture_at_next_wait(rows);
+  backend.key(" ");
+  program.bufsim_run_model();
+  EXPECT_EQ(program.failure_code(), 1);
+  EXPECT_EQ(program.model_computed(), 1);
+  EXPECT_EQ(program.data_sets()[0], before);
+  EXPECT_EQ(program.data_set_texts()[0], texts_before);
+  std::string shown;
+  for (const auto& r : rows) shown += r;
+  EXPECT_NE(shown.find("SORRY, BUT YOUR SUBJECT'S VALUES ARE"), std::string::npos);
+  EXPECT_NE(shown.find("PLAYING HAVOC WITH MY CIRCUITS"), std::string::npos);
+  EXPECT_EQ(row(1), std::string(40, ' '));  // cleared afterwards
+}
+
+TEST_F(RunTest, SaveCopiesSetZeroAndSetsOnlyThatFlag) {
+  first_dialog("", "", "");
+  program.bufsim_run_model();
+  pick(2);  // "SAVE AS": Experiment 2
+  program.bufsim_save_data_set();
+  EXPECT_EQ(program.data_sets()[2][kSavedFlag], 1);
+  for (int s : {0, 1, 3, 4, 5}) EXPECT_EQ(program.data_sets()[s][kSavedFlag], 0) << s;
+  EXPECT_EQ(program.options_choice(), 0);
+  EXPECT_EQ(program.data_set_texts()[2][kPhRow], "7.4");
+
+  // Saving into it again keeps only the second run.
+  program.plasma_pco2() = 60;
+  program.bufsim_run_model();
+  pick(2);
+  program.bufsim_save_data_set();
+  EXPECT_EQ(program.data_set_texts()[2][kPco2Row], "60");
+  for (int r = 1; r < kValues; ++r) {
+    EXPECT_EQ(program.data_sets()[2][r], program.data_sets()[0][r]);
+    EXPECT_EQ(program.data_set_texts()[2][r], program.data_set_texts()[0][r]);
+  }
+  EXPECT_EQ(program.data_set_names()[1], "Experiment 1");
+  EXPECT_EQ(program.data_set_names()[5], "Experiment 5");
+}
+
+TEST_F(RunTest, ChangeMenuAsksTheChosenInputUntilRunModelAgain) {
+  first_dialog("", "", "");
+  program.bufsim_run_model();
+  // PCO2, then fixed acid, then "RUN MODEL again".
+  pick(3);
+  backend.type("55\r");
+  pick(2);
+  backend.type("-3\r");
+  pick(4);
+  program.options_choice() = 3;
+  program.bufsim_change_parameters();
+  EXPECT_FLOAT_EQ(program.plasma_pco2(), 55);
+  EXPECT_FLOAT_EQ(program.added_base(), 3);
+  EXPECT_EQ(program.options_choice(), 3);  // the main program runs the model again
+}
+
+class GlyphLoadTest : public BufsimTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("bufsim_glyphs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    machine.set_program_dir(dir_.string());
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void write(const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(dir_ / std::string(kGlyphFileName), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(GlyphLoadTest, MissingFileNamesTheFileAndWhereItWasLookedFor) {
+  try {
+    program.start_up();
+    FAIL() << "started without a glyph file";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.number, 53);
+    EXPECT_NE(e.detail.find("GLYF_SET.DAT"), std::string::npos);
+    EXPECT_NE(e.detail.find(dir_.string()), std::string::npos);
+  }
+  EXPECT_EQ(row(1).substr(0, 23), "GLYF_SET.DAT not found.");
+  std::string where;
+  for (int r = 2; r <= 5; ++r) where += row(r);
+  EXPECT_NE(where.find("It was looked for in " + dir_.string().substr(0, 10)), std::string::npos);
+}
+
+TEST_F(GlyphLoadTest, AFileThatIsNoMemoryImageIsRefused) {
+  write({'#', '.', '#', '.', '#', '.', '#', '.', '#'});
+  try {
+    program.start_up();
+    FAIL() << "started with a foreign glyph file";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.number, 54);
+    EXPECT_NE(e.detail.find("GLYF_SET.DAT"), std::string::npos);
+  }
+  EXPECT_EQ(row(1).substr(0, 36), "GLYF_SET.DAT is not a glyph table.  ");
+}
+
+TEST_F(GlyphLoadTest, ShortFileLoadsWhatItHolds) {
+  auto bytes = encode_glyph_file(build_glyph_table(glyph_art()));
+  bytes.resize(kGlyphFileHeaderSize + 100);
+  write(bytes);
+  program.start_up();
+  const GlyphTable& t = program.glyph_table();
+  EXPECT_TRUE(std::equal(t.begin(), t.begin() + 100, bytes.begin() + kGlyphFileHeaderSize));
+  EXPECT_TRUE(std::all_of(t.begin() + 100, t.end(), [](auto b) { return b == 0; }));
+}
+
+// The file the build wrote is installed for the 4-colour mode only.
+TEST_F(RunTest, BuiltGlyphFileIsInstalledForTheFourColourMode) {
+  const GlyphTable expected = build_glyph_table(glyph_art());
+  EXPECT_EQ(program.glyph_table(), expected);
+  machine.screen.set_mode(platform::ScreenMode::kFourColour);
+  const auto g = machine.screen.glyph(150);
+  EXPECT_TRUE(std::equal(g.begin(), g.end(), expected.begin() + (150 - 128) * 8));
+  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  const auto standard = machine.screen.glyph(150);
+  EXPECT_FALSE(std::equal(standard.begin(), standard.end(), expected.begin() + (150 - 128) * 8));
+}
+
+// From the introduction through input, results, save, compare and a change
+// to "QUIT", which hands over to the program menu.
+TEST_F(BufsimTest, WholeRunEndsByHandingOverToWaypick) {
+  backend.type("     ");       // title and four introduction pages
+  backend.type("\r10\r\r");     // first dialog: 10 mEq/L of acid added
+  backend.key(" ");             // results
+  pick(2);                      // SAVE DATA
+  pick(1);                      // ... as Experiment 1
+  pick(3);                      // CHANGE parameter VALUES
+  pick(3);                      // ARTERIAL PCO2
+  backend.type("60\r");
+  pick(4);                      // RUN MODEL again
+  std::vector<std::string> results;
+  capture_at_next_wait(results);
+  backend.key(" ");
+  pick(1);  // COMPARE with PREVIOUS DATA
+  std::vector<std::string> table;
+  capture_at_next_wait(table);
+  backend.key(" ");
+  pick(4);  // QUIT
+  try {
+    program.main();
+    FAIL() << "main returned";
+  } catch (const platform::HandOver& h) {
+    EXPECT_EQ(h.to, "waypick");
+    EXPECT_FALSE(h.chained);
+  }
+  ASSERT_EQ(results.size(), 25u);
+  EXPECT_EQ(results[0].substr(0, 33), "RESPIRATORY COMPONENT: ACID ADDED");
+  EXPECT_EQ(results[8].substr(0, 31), "METABOLIC COMPONENT: ACID ADDED");
+  ASSERT_EQ(table.size(), 25u);
+  EXPECT_EQ(table[4].substr(8, 2), "60");   // current PCO2
+  EXPECT_EQ(table[4].substr(16, 2), "40");  // experiment 1
+  EXPECT_EQ(table[20].substr(8, 3), "-10");
+  EXPECT_EQ(table[20].substr(16, 3), "-10");
+  EXPECT_TRUE(backend.script_spent());
+}
+
+// A run that gives up goes straight from its message to the CHANGE menu;
+// "RUN MODEL again" without a change runs the same inputs again.
+TEST_F(BufsimTest, AFailedRunLeadsStraightToTheChangeMenu) {
+  program.give_up = true;
+  backend.type("     ");  // introduction
+  backend.type("\r\r\r");  // first dialog
+  std::vector<std::string> message, change, results;
+  capture_at_next_wait(message);
+  backend.key(" ");
+  capture_at_next_wait(change);
+  backend.at_next_wait([this](platform::Machine&) { program.give_up = false; });
+  pick(4);  // RUN MODEL again
+  capture_at_next_wait(results);
+  backend.key(" ");
+  pick(4);  // QUIT
+  EXPECT_THROW(program.main(), platform::HandOver);
+  std::string shown;
+  for (const auto& r : message) shown += r;
+  EXPECT_NE(shown.find("PLAYING HAVOC WITH MY CIRCUITS"), std::string::npos);
+  ASSERT_EQ(change.size(), 25u);
+  EXPECT_NE(change[1].find("CHANGE"), std::string::npos) << change[1];
+  EXPECT_NE(change[3].find("<HEMOGLOBIN CONCENTRATION>"), std::string::npos) << change[3];
+  ASSERT_EQ(results.size(), 25u);
+  EXPECT_EQ(results[0].substr(0, 29), "RESPIRATORY COMPONENT: NORMAL");
+  EXPECT_EQ(program.failure_code(), 0);
+  EXPECT_FLOAT_EQ(program.data_sets()[0][kPlasmaBicarbonateRow], 24);
+}
+
+}  // namespace
+}  // namespace bufsim::test_support
