@@ -32,7 +32,10 @@ TEST_F(MachineTest, KeysComeInOrderOnePerIdleStepAndADroppedReadSwallowsNone) {
   // "Read one pending key and drop it" before anything was handed out.
   EXPECT_EQ(machine.inkey(), "");
   EXPECT_EQ(machine.wait_key(), "a");
-  EXPECT_EQ(machine.inkey(), "");  // the next key comes only with the next idle step
+  EXPECT_EQ(machine.inkey(), "");  // the next key comes only with an idle step
+  machine.idle();                  // ... and not in the round that took "a": it is busy with it
+  EXPECT_TRUE(machine.keyboard.empty());
+  EXPECT_EQ(machine.inkey(), "");
   machine.idle();
   const std::string up = machine.inkey();
   ASSERT_EQ(up.size(), 2u);
@@ -73,6 +76,7 @@ TEST_F(MachineTest, MousePositionIsInVirtualUnitsAndTextCells) {
   backend.press(10, 10);
   waiting_step();
   EXPECT_TRUE(machine.toolkit.poll_mouse().left);
+  machine.idle();  // the round that saw the button go down is busy with it
   backend.release(20, 10);
   waiting_step();
   EXPECT_FALSE(machine.toolkit.poll_mouse().left);
