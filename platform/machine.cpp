@@ -157,9 +157,11 @@ std::int32_t Machine::input_long() {
 
 // --- mouse driver ---
 
+// As the driver's reset: the pointer hidden and drawn on page 0.
 bool Machine::mouse_reset() {
   mouse_present_ = backend_.mouse_present();
   mouse_show_count_ = -1;
+  mouse_page_ = 0;
   return mouse_present_;
 }
 

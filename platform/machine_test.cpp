@@ -133,6 +133,10 @@ TEST_F(MachineTest, InterruptsGiveTheDriveAndSetThePointerPage) {
   r.bx = 2;
   machine.call_interrupt(0x33, r);
   EXPECT_EQ(machine.mouse_page(), 2);
+  // A reset of the driver (every program's start-up) puts the pointer back
+  // on page 0, so a program after one that drew on page 2 still sees it.
+  machine.mouse_reset();
+  EXPECT_EQ(machine.mouse_page(), 0);
 }
 
 TEST_F(MachineTest, LineInputEchoesEditsAndEndsOnTheNextRow) {
