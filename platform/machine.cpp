@@ -150,7 +150,7 @@ std::string Machine::input_line() {
 float Machine::input_single() { return text_value(input_line()); }
 
 std::int32_t Machine::input_long() {
-  const double value = text_value(input_line());
+  const double value = text_value_double(input_line());
   const double clamped = std::clamp(value, -2147483648.0, 2147483647.0);
   return round_half_even(clamped);
 }

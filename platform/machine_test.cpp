@@ -174,6 +174,10 @@ TEST_F(MachineTest, LineConversions) {
       {"3.25", 3.25f, 3},          {"2.5", 2.5f, 2},  {"3.5", 3.5f, 4}, {"-2.5", -2.5f, -2}, {" 7x", 7.0f, 7},
       {"", 0.0f, 0},               {"abc", 0.0f, 0},  {"1e12", 1e12f, 2147483647},
       {"-1e12", -1e12f, -2147483647 - 1},
+      // A whole number keeps every digit a 32-bit number holds, past the
+      // seven that a single keeps.
+      {"16777217", 16777216.0f, 16777217}, {"2147483647", 2147483648.0f, 2147483647},
+      {"-2147483648", -2147483648.0f, -2147483647 - 1}, {"123456789.5", 123456792.0f, 123456790},
   };
   for (const Case& c : cases) {
     backend.type(c.typed);
