@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/machine.h"
+#include "platform/pointer.h"
 #include "platform/sdl/sdl_keys.h"
 
 namespace platform {
@@ -250,7 +251,7 @@ void SdlBackend::present_if_needed(Machine& machine) {
 void SdlBackend::present() {
   // Expand the page through the palette; pixel values are colour indices 0..15.
   for (std::size_t i = 0; i < picture_.size(); ++i) picture_[i] = shown_.palette[shown_.page[i] & 15u];
-  if (shown_.pointer) sdl::draw_pointer(picture_, shown_.pointer_at.x, shown_.pointer_at.y);
+  if (shown_.pointer) draw_pointer(picture_, kScreenWidth, kScreenHeight, shown_.pointer_at.x, shown_.pointer_at.y);
   SDL_UpdateTexture(source_, nullptr, picture_.data(), kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
 
   int width = 0, height = 0;
