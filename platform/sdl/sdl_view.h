@@ -1,6 +1,6 @@
 // The geometry of the SDL window: where the 320x200 picture sits in a window
-// of any size, how window positions map back to screen pixels, how far the
-// picture is pre-scaled before smoothing, and the pointer sprite.
+// of any size, how window positions map back to screen pixels, and how far
+// the picture is pre-scaled before smoothing.
 #pragma once
 
 #include <cstdint>
