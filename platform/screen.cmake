@@ -27,7 +27,3 @@ tavemont_library(platform_screen
 foreach(t screen_test screen_draw_test numbers_test font_test readback_test png_test pointer_test)
   tavemont_test(${t} SOURCES ${_screen}/${t}.cpp LIBS platform_screen)
 endforeach()
-
-if(TAVEMONT_BENCHMARKS AND EXISTS ${_screen}/screen_bench.cpp)
-  tavemont_benchmark(screen_bench SOURCES ${_screen}/screen_bench.cpp LIBS platform_screen)
-endif()
