@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace menus {
 namespace {
@@ -47,8 +48,7 @@ TEST(RunNames, ChainedRunsStayInsideTheWaterMovementFamily) {
   for (const HandOverRule& rule : hand_over_rules()) {
     if (rule.kind != HandOverKind::kChained) continue;
     ++chained;
-    EXPECT_TRUE(family.contains(rule.from) && family.contains(rule.to))
-        << rule.from << " -> " << rule.to;
+    EXPECT_TRUE(family.contains(rule.from) && family.contains(rule.to)) << rule.from << " -> " << rule.to;
   }
   EXPECT_EQ(chained, 11);
   // Everything that leaves the family for the program menu goes plainly.
@@ -56,6 +56,58 @@ TEST(RunNames, ChainedRunsStayInsideTheWaterMovementFamily) {
   EXPECT_FALSE(find_hand_over(kRillpick, kWaypick, HandOverKind::kChained).has_value());
   for (std::string_view sim : {kWholesim, kTailsim, kEarlysim, kTuftsim, kBufsim}) {
     EXPECT_TRUE(find_hand_over(sim, kWaypick, HandOverKind::kPlain).has_value()) << sim;
+  }
+}
+
+TEST(RunNames, TableHoldsEveryHandOverOfTheSuiteWithWhatComesJustBefore) {
+  using enum HandOverKind;
+  struct Row {
+    std::string_view from, to;
+    HandOverKind kind;
+    std::string_view before;
+  };
+  constexpr std::string_view kMenuRun = "screen cleared; retry_count set to 0";
+  constexpr std::string_view kOneMoment = "screen cleared; \"ONE MOMENT PLEASE ...\" at row 10, column 10";
+  // ESC at a tutorial's button sets the flag first and then clears; the end
+  // of sievelab's script clears first.
+  constexpr std::string_view kEsc = "returning_from_tutorial = 1; screen cleared";
+  const std::vector<Row> expected = {
+      {kSalutor, kWaypick, kPlain, "the typed \"3\" is echoed at row 14, column 14"},
+      {kWaypick, kRillpick, kPlain, kMenuRun},
+      {kWaypick, kTuftsim, kPlain, kMenuRun},
+      {kWaypick, kEarlysim, kPlain, kMenuRun},
+      {kWaypick, kTailsim, kPlain, kMenuRun},
+      {kWaypick, kWholesim, kPlain, kMenuRun},
+      {kWaypick, kBufsim, kPlain, kMenuRun},
+      {kWaypick, "", kEndSuite, "screen cleared"},
+      {kWholesim, kWaypick, kPlain, ""},
+      {kTailsim, kWaypick, kPlain, ""},
+      {kEarlysim, kWaypick, kPlain, ""},
+      {kTuftsim, kWaypick, kPlain, ""},
+      {kBufsim, kWaypick, kPlain, ""},
+      {kRillpick, kPipelab, kChained, kOneMoment},
+      {kRillpick, kSievelab, kChained, kOneMoment},
+      {kRillpick, kValvelab, kChained, kOneMoment},
+      {kRillpick, kWaypick, kPlain, "screen cleared"},
+      {kPipelab, kTubelab, kChained, "returning_from_tutorial untouched"},
+      {kTubelab, kRillpick, kChained, "returning_from_tutorial = 1"},
+      {kSievelab, kRillpick, kChained, "screen cleared; returning_from_tutorial = 1"},
+      {kValvelab, kRillpick, kChained,
+       "screen cleared; returning_from_tutorial = 1; \"ONE MOMENT PLEASE ...\" at row 10, column 10"},
+      {kPipelab, kRillpick, kChained, kEsc},
+      {kTubelab, kRillpick, kChained, kEsc},
+      {kSievelab, kRillpick, kChained, kEsc},
+      {kValvelab, kRillpick, kChained, kEsc},
+  };
+  const auto rules = hand_over_rules();
+  ASSERT_EQ(rules.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const Row& row = expected[i];
+    SCOPED_TRACE(std::string(row.from) + " -> " + std::string(row.to) + " (" + std::string(rules[i].when) + ")");
+    EXPECT_EQ(rules[i].from, row.from);
+    EXPECT_EQ(rules[i].to, row.to);
+    EXPECT_EQ(rules[i].kind, row.kind);
+    EXPECT_EQ(rules[i].before, row.before);
   }
 }
 

@@ -96,7 +96,11 @@ void Machine::begin_program(std::string run_name) {
 std::string Machine::inkey() {
   backend_.pump(*this);
   std::string key = keyboard.inkey();
-  if (key.empty()) input_polled_ = true;
+  if (key.empty()) {
+    input_polled_ = true;
+  } else {
+    input_received_ = true;
+  }
   return key;
 }
 
@@ -147,16 +151,18 @@ std::string Machine::input_line() {
 float Machine::input_single() { return text_value(input_line()); }
 
 std::int32_t Machine::input_long() {
-  const double value = text_value(input_line());
+  const double value = text_value_double(input_line());
   const double clamped = std::clamp(value, -2147483648.0, 2147483647.0);
   return round_half_even(clamped);
 }
 
 // --- mouse driver ---
 
+// As the driver's reset: the pointer hidden and drawn on page 0.
 bool Machine::mouse_reset() {
   mouse_present_ = backend_.mouse_present();
   mouse_show_count_ = -1;
+  mouse_page_ = 0;
   return mouse_present_;
 }
 
@@ -178,13 +184,17 @@ bool Machine::mouse_shown() const { return mouse_present_ && backend_.mouse_pres
 
 MouseState Machine::mouse_state() {
   input_polled_ = true;
-  if (!mouse_present_ || !backend_.mouse_present()) return {};
-  backend_.pump(*this);
   MouseState state;
-  state.x = 2 * std::clamp(backend_.mouse_x(), 0, kScreenWidth - 1);
-  state.y = std::clamp(backend_.mouse_y(), 0, kScreenHeight - 1);
-  state.left = backend_.mouse_left();
-  state.right = backend_.mouse_right();
+  if (mouse_present_ && backend_.mouse_present()) {
+    backend_.pump(*this);
+    state.x = 2 * std::clamp(backend_.mouse_x(), 0, kScreenWidth - 1);
+    state.y = std::clamp(backend_.mouse_y(), 0, kScreenHeight - 1);
+    state.left = backend_.mouse_left();
+    state.right = backend_.mouse_right();
+  }
+  // A button that went down or up is input the program now acts on.
+  if (state.left != last_mouse_.left || state.right != last_mouse_.right) input_received_ = true;
+  last_mouse_ = state;
   return state;
 }
 
@@ -222,6 +232,7 @@ double Machine::seconds_since(double start) {
 void Machine::idle() {
   backend_.idle(*this);
   input_polled_ = false;
+  input_received_ = false;
 }
 
 void Machine::delay(double seconds) {

@@ -94,9 +94,13 @@ class Machine {
   const std::string& program_name() const { return program_name_; }
   // The host's list of programs it can start; a name outside it is missing.
   void set_program_catalogue(std::function<bool(std::string_view)> registered);
-  // Whether the program asked for input (an empty key read or a mouse poll)
-  // since the last idle step: backends hand out scripted input only then.
-  bool input_polled() const { return input_polled_; }
+  // Whether the program is waiting for input at this idle step: it asked
+  // (an empty key read or a mouse poll) and got nothing since the last idle
+  // step. A round in which a key was read or a button went down or up is
+  // busy, not waiting, even when another poll followed it: what the program
+  // does with that input (a redraw, an animation with delays) comes first.
+  // Backends hand out scripted input only to a waiting program.
+  bool input_polled() const { return input_polled_ && !input_received_; }
 
   // --- keys ---
   std::string inkey();  // a non-waiting read: takes what the backend has already received
@@ -151,6 +155,8 @@ class Machine {
   int mouse_page_ = 0;
   std::uint32_t rnd_state_ = 0;
   bool input_polled_ = false;
+  bool input_received_ = false;
+  MouseState last_mouse_;  // the buttons the program saw last, to tell news from no change
   std::string program_name_;
   std::string program_dir_;
   std::function<bool(std::string_view)> registered_;

@@ -32,7 +32,10 @@ TEST_F(MachineTest, KeysComeInOrderOnePerIdleStepAndADroppedReadSwallowsNone) {
   // "Read one pending key and drop it" before anything was handed out.
   EXPECT_EQ(machine.inkey(), "");
   EXPECT_EQ(machine.wait_key(), "a");
-  EXPECT_EQ(machine.inkey(), "");  // the next key comes only with the next idle step
+  EXPECT_EQ(machine.inkey(), "");  // the next key comes only with an idle step
+  machine.idle();                  // ... and not in the round that took "a": it is busy with it
+  EXPECT_TRUE(machine.keyboard.empty());
+  EXPECT_EQ(machine.inkey(), "");
   machine.idle();
   const std::string up = machine.inkey();
   ASSERT_EQ(up.size(), 2u);
@@ -73,6 +76,7 @@ TEST_F(MachineTest, MousePositionIsInVirtualUnitsAndTextCells) {
   backend.press(10, 10);
   waiting_step();
   EXPECT_TRUE(machine.toolkit.poll_mouse().left);
+  machine.idle();  // the round that saw the button go down is busy with it
   backend.release(20, 10);
   waiting_step();
   EXPECT_FALSE(machine.toolkit.poll_mouse().left);
@@ -129,6 +133,10 @@ TEST_F(MachineTest, InterruptsGiveTheDriveAndSetThePointerPage) {
   r.bx = 2;
   machine.call_interrupt(0x33, r);
   EXPECT_EQ(machine.mouse_page(), 2);
+  // A reset of the driver (every program's start-up) puts the pointer back
+  // on page 0, so a program after one that drew on page 2 still sees it.
+  machine.mouse_reset();
+  EXPECT_EQ(machine.mouse_page(), 0);
 }
 
 TEST_F(MachineTest, LineInputEchoesEditsAndEndsOnTheNextRow) {
@@ -166,6 +174,10 @@ TEST_F(MachineTest, LineConversions) {
       {"3.25", 3.25f, 3},          {"2.5", 2.5f, 2},  {"3.5", 3.5f, 4}, {"-2.5", -2.5f, -2}, {" 7x", 7.0f, 7},
       {"", 0.0f, 0},               {"abc", 0.0f, 0},  {"1e12", 1e12f, 2147483647},
       {"-1e12", -1e12f, -2147483647 - 1},
+      // A whole number keeps every digit a 32-bit number holds, past the
+      // seven that a single keeps.
+      {"16777217", 16777216.0f, 16777217}, {"2147483647", 2147483648.0f, 2147483647},
+      {"-2147483648", -2147483648.0f, -2147483647 - 1}, {"123456789.5", 123456792.0f, 123456790},
   };
   for (const Case& c : cases) {
     backend.type(c.typed);

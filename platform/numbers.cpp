@@ -1,7 +1,6 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -54,7 +53,11 @@ std::string number_text(float value) {
   return sign + text;
 }
 
-float text_value(std::string_view text) {
+namespace {
+
+// The characters of the number a text begins with, ready for strtof/strtod;
+// empty when it holds none.
+std::string number_prefix(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   std::string number;
@@ -72,7 +75,7 @@ float text_value(std::string_view text) {
       any_digit = true;
     }
   }
-  if (!any_digit) return 0.0f;
+  if (!any_digit) return {};
   // An exponent counts only with at least one digit: "2E" is 2, "2E+" is 2.
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t k = i + 1;
@@ -83,9 +86,24 @@ float text_value(std::string_view text) {
       number += exponent;
     }
   }
-  errno = 0;
+  return number;
+}
+
+}  // namespace
+
+float text_value(std::string_view text) {
+  const std::string number = number_prefix(text);
+  if (number.empty()) return 0.0f;
   const float v = std::strtof(number.c_str(), nullptr);
   if (std::isinf(v)) return v < 0 ? -FLT_MAX : FLT_MAX;
+  return v;
+}
+
+double text_value_double(std::string_view text) {
+  const std::string number = number_prefix(text);
+  if (number.empty()) return 0.0;
+  const double v = std::strtod(number.c_str(), nullptr);
+  if (std::isinf(v)) return v < 0 ? -DBL_MAX : DBL_MAX;
   return v;
 }
 

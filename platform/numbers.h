@@ -17,6 +17,9 @@ std::string number_text(float value);
 // point, optional exponent; stops at the first character that cannot continue
 // it; 0 when none; overflow saturates to the largest single.
 float text_value(std::string_view text);
+// The same number in double precision, for a whole number read into 32 bits
+// (a single would keep only its first 7 digits).
+double text_value_double(std::string_view text);
 
 // The platform's integer conversion: nearest, halves to even.
 std::int32_t round_half_even(double value);

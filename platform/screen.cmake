@@ -21,20 +21,9 @@ add_custom_command(
 set(_screen ${CMAKE_CURRENT_SOURCE_DIR})
 tavemont_library(platform_screen
   SOURCES ${_screen}/screen.cpp ${_screen}/screen_draw.cpp ${_screen}/numbers.cpp ${_screen}/font.cpp
-          ${_screen}/readback.cpp ${TAVEMONT_FONT_DATA}
+          ${_screen}/readback.cpp ${_screen}/png.cpp ${_screen}/pointer.cpp ${TAVEMONT_FONT_DATA}
   LIBS ZLIB::ZLIB)
-foreach(src png.cpp)
-  if(EXISTS ${_screen}/${src})
-    target_sources(platform_screen PRIVATE ${_screen}/${src})
-  endif()
-endforeach()
 
-foreach(t screen_test screen_draw_test numbers_test font_test readback_test png_test)
-  if(EXISTS ${_screen}/${t}.cpp)
-    tavemont_test(${t} SOURCES ${_screen}/${t}.cpp LIBS platform_screen)
-  endif()
+foreach(t screen_test screen_draw_test numbers_test font_test readback_test png_test pointer_test)
+  tavemont_test(${t} SOURCES ${_screen}/${t}.cpp LIBS platform_screen)
 endforeach()
-
-if(TAVEMONT_BENCHMARKS AND EXISTS ${_screen}/screen_bench.cpp)
-  tavemont_benchmark(screen_bench SOURCES ${_screen}/screen_bench.cpp LIBS platform_screen)
-endif()

@@ -55,8 +55,10 @@ void Screen::set_mode(ScreenMode mode) {
   for (Page& p : pages_) p.fill(0);
   active_ = 0;
   visible_ = 0;
+  // 16-colour: 15 on 0. 4-colour: the mode as the suite knows it, background
+  // 1 with palette 1, text and lines in colour 3.
   fg_ = mode == ScreenMode::kFourColour ? 3 : 15;
-  bg_ = 0;
+  bg_ = mode == ScreenMode::kFourColour ? 1 : 0;
   row_ = 1;
   column_ = 1;
   wrap_pending_ = false;

@@ -41,7 +41,8 @@ class Screen {
   Screen();  // as after a change to the 16-colour mode: blank pages, 15 on 0, cursor home
 
   // A mode change clears every page, sets active and visible page 0, homes
-  // the cursor and resets the colours (16-colour: 15 on 0; 4-colour: 3 on 0);
+  // the cursor and resets the colours (16-colour: 15 on 0; 4-colour: 3 on
+  // background 1);
   // selecting the mode already in force changes nothing.
   void set_mode(ScreenMode mode);
   ScreenMode mode() const;

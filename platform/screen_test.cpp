@@ -37,13 +37,15 @@ TEST(ScreenModes, ModeChangeResetsAndReselectionKeepsEverything) {
   EXPECT_EQ(s.active_page(), 0);
   EXPECT_EQ(s.visible_page(), 0);
   EXPECT_EQ(s.foreground(), 3);
-  EXPECT_EQ(s.background(), 0);
+  EXPECT_EQ(s.background(), 1);  // the mode as the suite uses it: background 1, palette 1
+  EXPECT_EQ(s.rgb(0), 0x0000AAu);
   EXPECT_EQ(s.cursor_row(), 1);
   EXPECT_EQ(s.cursor_column(), 1);
   s.pset(1, 1, 2);
   s.set_mode(ScreenMode::kSixteenColour);
   EXPECT_EQ(s.point(1, 1), 0);
   EXPECT_EQ(s.foreground(), 15);
+  EXPECT_EQ(s.background(), 0);
   for (int p = 0; p < 8; ++p) EXPECT_EQ(s.page(p), Page{}) << p;
 }
 

@@ -1,60 +1,22 @@
 // The whole suite as it ships, replayed through the tavemont binary from
 // tests/replays/: every screen it prints and every hand-over it takes.
-#include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "menus/run_names.h"
+#include "tests/replay_support.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
-std::string env_or(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : fallback;
-}
-
-Outcome run(const std::string& command) {
-  Outcome outcome;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    outcome.output.append(buffer.data(), n);
-  }
-  const int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in.good()) << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-Outcome replay(const std::string& script) {
-  return run(env_or("TAVEMONT_BIN", ".") + "/tavemont --replay " + script + " 2>/dev/null");
-}
+using namespace replay_support;
 
 TEST(SuiteReplay, StartProgramToProgramMenuToWholesimAndBackToQuit) {
-  const std::string dir = std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/";
-  const Outcome road = replay(dir + "suite_road.txt");
+  const Outcome road = replay_through_binary(replays_dir() + "suite_road.txt");
   EXPECT_EQ(road.status, 0);
-  EXPECT_EQ(road.output, read_file(dir + "suite_road.expected"));
+  EXPECT_TRUE(matches_expected(road.output, "suite_road.expected"));
 
   // Every hand-over on the road is one the suite's table allows.
   std::istringstream lines(road.output);
@@ -73,7 +35,8 @@ TEST(SuiteReplay, StartProgramToProgramMenuToWholesimAndBackToQuit) {
 TEST(SuiteReplay, AProgramNotBuiltShowsTheDiskPromptAndFailsOnTheRetry) {
   // The first program-menu item whose run-name link the build did not make.
   const char* items[] = {"rillpick", "tuftsim", "earlysim", "tailsim", "wholesim", "bufsim"};
-  const std::string bin = env_or("TAVEMONT_BIN", ".");
+  const char* bin_dir = std::getenv("TAVEMONT_BIN");
+  const std::string bin = bin_dir != nullptr ? bin_dir : ".";
   int item = 0;
   for (int k = 1; k <= 6 && item == 0; ++k) {
     if (!std::filesystem::exists(bin + "/" + items[k - 1])) item = k;
@@ -85,7 +48,7 @@ TEST(SuiteReplay, AProgramNotBuiltShowsTheDiskPromptAndFailsOnTheRetry) {
   const std::string file = ::testing::TempDir() + "suite_not_built.txt";
   std::ofstream(file) << script;
 
-  const Outcome outcome = replay(file);
+  const Outcome outcome = replay_through_binary(file);
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.output.find("════ERROR═══"), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("Please put Disk "), std::string::npos) << outcome.output;

@@ -1,57 +1,20 @@
 // wholesim's road from its start to QUIT, replayed from tests/replays/ as a
 // student would drive it, with every screen on the way checked.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "platform/headless/replay.h"
-#include "platform/machine.h"
+#include "platform/host.h"
 #include "simulations/wholesim/wholesim.h"
+#include "tests/replay_support.h"
 
 namespace {
 
-// Stands in for the program menu: the road ends when it starts.
-class ProgramMenuStandIn : public platform::Program {
- public:
-  explicit ProgramMenuStandIn(platform::Machine& machine) : machine_(machine) {}
-  void main() override { machine_.end_suite(); }
-
- private:
-  platform::Machine& machine_;
-};
-
-struct Replayed {
-  int status = -1;
-  std::string output;
-  std::vector<std::vector<std::string>> screens;  // 25 rows each
-};
+using namespace replay_support;
 
 Replayed replay(const std::string& name) {
-  std::ifstream script(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/" + name);
-  EXPECT_TRUE(script.good()) << name;
-  const platform::ProgramTable table = {
-      {"wholesim", platform::make_program<wholesim::Wholesim>},
-      {"waypick", platform::make_program<ProgramMenuStandIn>},
-  };
-  std::ostringstream out, err;
-  Replayed replayed;
-  replayed.status = platform::replay(script, out, err, table);
-  replayed.output = out.str();
-  std::istringstream lines(replayed.output);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("--- screen ", 0) != 0) continue;
-    std::vector<std::string> rows;
-    for (int r = 0; r < 25 && std::getline(lines, line); ++r) rows.push_back(line);
-    replayed.screens.push_back(rows);
-  }
-  return replayed;
-}
-
-bool shows(const std::vector<std::string>& screen, int row, const std::string& text) {
-  return screen.at(row - 1).find(text) != std::string::npos;
+  return replay_support::replay(name, {
+                                          {"wholesim", platform::make_program<wholesim::Wholesim>},
+                                          {"waypick", platform::make_program<ProgramMenuStandIn>},
+                                      });
 }
 
 TEST(WholesimReplay, FromStartThroughTwoRunsToQuit) {

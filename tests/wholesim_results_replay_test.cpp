@@ -2,112 +2,29 @@
 // tests/replays/ as a student would drive them, compared screen by screen
 // against the expected replay output kept beside the script (UTF-8, as the
 // replay tool prints it). TAVEMONT_UPDATE_FIXTURES=1 rewrites it.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "platform/headless/replay.h"
-#include "platform/machine.h"
+#include "platform/host.h"
 #include "simulations/wholesim/wholesim.h"
+#include "tests/replay_support.h"
 
 namespace {
 
-// Stands in for the program menu: the road ends when it starts.
-class ProgramMenuStandIn : public platform::Program {
- public:
-  explicit ProgramMenuStandIn(platform::Machine& machine) : machine_(machine) {}
-  void main() override { machine_.end_suite(); }
-
- private:
-  platform::Machine& machine_;
-};
-
-std::string replays_dir() { return std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/"; }
-
-// A screen row as 40 cells: a character outside ASCII (a frame line, the
-// filled kidney) counts as one cell and reads as '#'.
-std::string cells_of(const std::string& utf8_row) {
-  std::string cells;
-  for (char c : utf8_row) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x80) {
-      cells += c;
-    } else if (code >= 0xC0) {
-      cells += '#';
-    }
-  }
-  cells.resize(40, ' ');
-  return cells;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The first differing lines of two outputs, with their line numbers.
-::testing::AssertionResult same_output(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return ::testing::AssertionSuccess();
-  const auto a = lines_of(actual), e = lines_of(expected);
-  auto failure = ::testing::AssertionFailure();
-  failure << "replay output differs (- expected, + replayed):\n";
-  int shown = 0;
-  for (std::size_t i = 0; i < std::max(a.size(), e.size()) && shown < 40; ++i) {
-    const std::string al = i < a.size() ? a[i] : "<none>", el = i < e.size() ? e[i] : "<none>";
-    if (al == el) continue;
-    failure << "- " << i + 1 << " |" << el << "|\n+ " << i + 1 << " |" << al << "|\n";
-    ++shown;
-  }
-  return failure;
-}
-
-struct Replayed {
-  int status = -1;
-  std::string output;
-  std::vector<std::vector<std::string>> screens;  // 25 rows each
-};
+using namespace replay_support;
 
 Replayed replay(const std::string& name) {
-  std::ifstream script(replays_dir() + name + ".txt");
-  EXPECT_TRUE(script.good()) << name;
-  const platform::ProgramTable table = {
-      {"wholesim", platform::make_program<wholesim::Wholesim>},
-      {"waypick", platform::make_program<ProgramMenuStandIn>},
-  };
-  std::ostringstream out, err;
-  Replayed replayed;
-  replayed.status = platform::replay(script, out, err, table);
-  replayed.output = out.str();
-  const auto lines = lines_of(replayed.output);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("--- screen ", 0) != 0) continue;
-    std::vector<std::string> rows;
-    for (std::size_t r = i + 1; r < lines.size() && rows.size() < 25; ++r) {
-      rows.push_back(cells_of(lines[r]));
-    }
-    replayed.screens.push_back(rows);
-  }
-  return replayed;
+  return replay_support::replay(name + ".txt",
+                                {
+                                    {"wholesim", platform::make_program<wholesim::Wholesim>},
+                                    {"waypick", platform::make_program<ProgramMenuStandIn>},
+                                },
+                                Rows::kAsCells);
 }
 
 TEST(WholesimResultsReplay, MatchesTheExpectedScreens) {
   const Replayed road = replay("wholesim_results");
   EXPECT_EQ(road.status, 0) << road.output;
-  const std::string expected_path = replays_dir() + "wholesim_results.expected";
-  if (const char* update = std::getenv("TAVEMONT_UPDATE_FIXTURES"); update && *update == '1') {
-    std::ofstream(expected_path) << road.output;
-  }
-  std::ifstream in(expected_path);
-  ASSERT_TRUE(in.good()) << expected_path;
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_TRUE(same_output(road.output, expected.str()));
+  EXPECT_TRUE(matches_expected(road.output, "wholesim_results.expected"));
 }
 
 // What the road must show whatever the model's figures: every screen in its

@@ -79,11 +79,9 @@ TEST(Salutor, TitleAndIntroductionPages) {
 
   EXPECT_EQ(rig.snapshot(1).text(3, 15, 12), "INTRODUCTION");
   const char* introduction[] = {
-      "Corvella - Tavemont is a series  ", "of programs designed to help you ",
-      "learn about and test your        ", "concepts about how the kidney    ",
-      "works.                           ", "                                 ",
-      "The series contains 5 simulations", "and 1 tutorial exercise.         ",
-      "                                 "};
+      "Corvella - Tavemont is a series  ", "of programs designed to help you ", "learn about and test your        ",
+      "concepts about how the kidney    ", "works.                           ", "                                 ",
+      "The series contains 5 simulations", "and 1 tutorial exercise.         ", "                                 "};
   for (int r = 5; r <= 13; ++r) EXPECT_EQ(rig.snapshot(1).text(r, 5, 33), introduction[r - 5]) << r;
 
   // The continued page fits its box: its last line stands above the frame.
@@ -123,8 +121,7 @@ TEST(Salutor, ChoiceMenuKeyDispatch) {
       {"1: the three menu pages again",
        "1",
        {Snapshot(), Key("a"), Snapshot(), Key("a"), Snapshot(), Key("a")},
-       {"Step 1 -- Select the option", "A selected option will", "Step 2 -- Choosing the option",
-        menu}},
+       {"Step 1 -- Select the option", "A selected option will", "Step 2 -- Choosing the option", menu}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,11 +151,26 @@ TEST(Salutor, ChoiceMenuKeyDispatch) {
   }
 }
 
+TEST(Salutor, ItsWaitsTakeKeysOnlyNotClicks) {
+  // A click on the title page or at "CHOICE?" answers neither.
+  Rig rig;
+  rig.script({Click(23, 10), Snapshot(), Key("a")});
+  rig.script(std::vector<Input>(5, Key("a")));
+  rig.script({Click(14, 5), Click(7, 5), Snapshot(), Key("3")});
+  const Outcome outcome = run_main(rig);
+  ASSERT_TRUE(outcome.handover.has_value());
+  EXPECT_EQ(outcome.handover->to, "waypick");
+  ASSERT_EQ(rig.snapshot_count(), 2u);
+  EXPECT_EQ(rig.snapshot(0).text(6, 7, 8), "CORVELLA");
+  EXPECT_EQ(rig.snapshot(1).rows(1, 25), kChoiceMenu);
+  EXPECT_FALSE(rig.script_left());
+}
+
 TEST(Salutor, TwoStartsThePracticeAndItsEndHandsOver) {
   Rig rig;
   rig.script(keys_to_choice_menu());
-  rig.script({Key("2"), Snapshot(), Key(kDown), Key(kDown), Key(kEnter), Snapshot(), Key("x"),
-              Snapshot(), Key(kEnter), Snapshot(), Key("y")});
+  rig.script({Key("2"), Snapshot(), Key(kDown), Key(kDown), Key(kEnter), Snapshot(), Key("x"), Snapshot(), Key(kEnter),
+              Snapshot(), Key("y")});
   // Option 5 straight from item 1.
   rig.script(std::vector<Input>(4, Key(kDown)));
   rig.add(Key(kEnter));

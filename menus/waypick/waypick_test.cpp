@@ -97,20 +97,24 @@ TEST(Waypick, DiskPromptText) {
 TEST(Waypick, DiskPromptBoxForAMissingProgram) {
   struct Case {
     int item;
-    int drive;  // the default drive when the run fails
+    int drive;                      // the default drive when the run fails
     std::vector<std::string> rows;  // text rows 5 to 10 of the box, 31 columns from column 5
   };
   const std::vector<Case> cases = {
-      {1, 0,
+      {1,
+       0,
        {"The Water Movement in the", "Kidney program is on Corvella -", "Tavemont -  Disk 1.", "",
         "Please put Disk 1 in drive A:", "and press any key to continue."}},
-      {4, 2,
+      {4,
+       2,
        {"The Distal Nephron program is", "on Corvella - Tavemont -  Disk", "2.", "",
         "Please put Disk 2 in drive C:", "and press any key to continue."}},
-      {6, 1,
+      {6,
+       1,
        {"The Acid-Base Balance program", "is on Corvella - Tavemont -", "Disk 3.", "",
         "Please put Disk 3 in drive B:", "and press any key to continue."}},
-      {2, 3,
+      {2,
+       3,
        {"The Glomerular Capillary", "Dynamics program is on Corvella", "- Tavemont -  Disk 2.", "",
         "Please put Disk 2 in drive D:", "and press any key to continue."}},
   };
@@ -166,6 +170,22 @@ TEST(Waypick, SecondFailureEndsWithThePlatformsError) {
   ASSERT_TRUE(outcome.error.has_value());
   EXPECT_EQ(outcome.error->number, 53);
   EXPECT_FALSE(outcome.handover.has_value());
+  EXPECT_FALSE(rig.script_left());
+}
+
+TEST(Waypick, TheDiskPromptTakesAKeyNotAClick) {
+  Rig rig;
+  rig.backend().set_missing("tuftsim", true);
+  rig.script(choose(2));
+  rig.add(Click(10, 10));
+  rig.add(Snapshot());
+  set_present_at_next_wait(rig, "tuftsim");
+  rig.add(Key("x"));
+  const Outcome outcome = run_main(rig);
+  ASSERT_TRUE(outcome.handover.has_value());
+  EXPECT_EQ(outcome.handover->to, "tuftsim");
+  ASSERT_EQ(rig.snapshot_count(), 1u);
+  EXPECT_EQ(rig.snapshot(0).text(3, 16, 5), "ERROR");
   EXPECT_FALSE(rig.script_left());
 }
 

@@ -36,9 +36,12 @@ TEST_F(HeadlessTest, OneEventPerWaitingIdleAndNoneBeforeTheLastKeyIsRead) {
   waiting_idle();
   EXPECT_TRUE(backend.mouse_left());
   EXPECT_EQ(backend.mouse_x(), 30);
+  waiting_idle();  // this poll sees the button go down: busy, the release waits
+  EXPECT_TRUE(backend.mouse_left());
   waiting_idle();
   EXPECT_FALSE(backend.mouse_left());
   EXPECT_TRUE(backend.script_spent());
+  waiting_idle();  // the poll that sees the release is busy with it too
   EXPECT_THROW(waiting_idle(), InputEnded);
 }
 
@@ -58,6 +61,46 @@ TEST_F(HeadlessTest, ADelayCostsNoRealTimeAndReleasesNoInput) {
   EXPECT_TRUE(machine.keyboard.empty());
   EXPECT_NEAR(machine.time_of_day(), 43200 + 600, 0.02);
   EXPECT_EQ(machine.wait_key(), "k");
+}
+
+// A click taken on the release, then an animation (busy waits on the clock),
+// then "drop one pending key": the key after the click must come only once
+// the program waits again, and a screen after the click shows the picture
+// the animation left.
+TEST_F(HeadlessTest, AnAnimationAfterAClickReleasesNothingUntilTheProgramWaitsAgain) {
+  backend.click(30, 40);
+  double shown_at = -1;
+  backend.at_next_wait([&](Machine& m) { shown_at = m.time_of_day(); });
+  backend.key("k");
+  MousePoll poll = machine.toolkit.poll_mouse();
+  while (!poll.left) {
+    machine.idle();
+    poll = machine.toolkit.poll_mouse();
+  }
+  while (poll.left) {
+    machine.idle();
+    poll = machine.toolkit.poll_mouse();
+  }
+  const double released_at = machine.time_of_day();
+  machine.delay(2.0);
+  EXPECT_EQ(shown_at, -1.0);
+  EXPECT_TRUE(machine.keyboard.empty());
+  machine.inkey();  // drops nothing: no key has been handed out yet
+  EXPECT_EQ(machine.wait_key(), "k");
+  EXPECT_GE(shown_at, released_at + 2.0);
+}
+
+// Reading a key, then polling the mouse before acting on the key, still
+// counts as busy: the next event waits for the next round.
+TEST_F(HeadlessTest, ARoundThatReadAKeyIsNotAWaitEvenWithALaterPoll) {
+  backend.key("a");
+  backend.key("b");
+  EXPECT_EQ(machine.wait_key(), "a");
+  machine.mouse_state();
+  machine.delay(1.0);
+  EXPECT_TRUE(machine.keyboard.empty());
+  machine.inkey();
+  EXPECT_EQ(machine.wait_key(), "b");
 }
 
 }  // namespace

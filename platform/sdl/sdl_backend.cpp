@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/machine.h"
+#include "platform/pointer.h"
 #include "platform/sdl/sdl_keys.h"
 
 namespace platform {
@@ -18,9 +19,10 @@ constexpr const char* kTitle = "Tavemont";
 // A burst of changes (pointer moves, animation) is shown at most this often;
 // the last change of a burst is shown at the next idle after the interval.
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
-// Even without a change the picture is shown again this often, in case the
-// window system lost it without telling.
-constexpr auto kRefreshInterval = std::chrono::seconds(1);
+// Without a change nothing is shown again: the window system tells when it
+// needs the picture (exposed, resized, restored, device reset), and a
+// picture presented again and again would cost a waiting program most of its
+// idle budget on a desktop without a graphics processor.
 // How long one idle step sleeps in the event wait when nothing arrives: short
 // enough for timed waits to stay accurate, long enough to cost no CPU.
 constexpr int kWaitMilliseconds = 10;
@@ -237,7 +239,7 @@ void SdlBackend::present_if_needed(Machine& machine) {
 
   const auto now = Clock::now();
   const bool changed = !have_shown_ || !(wanted_ == shown_);
-  const bool due = changed ? now - last_present_ >= kFrameInterval : now - last_present_ >= kRefreshInterval;
+  const bool due = changed && now - last_present_ >= kFrameInterval;
   if (!redraw_ && !due) return;
   shown_ = wanted_;
   have_shown_ = true;
@@ -249,7 +251,7 @@ void SdlBackend::present_if_needed(Machine& machine) {
 void SdlBackend::present() {
   // Expand the page through the palette; pixel values are colour indices 0..15.
   for (std::size_t i = 0; i < picture_.size(); ++i) picture_[i] = shown_.palette[shown_.page[i] & 15u];
-  if (shown_.pointer) sdl::draw_pointer(picture_, shown_.pointer_at.x, shown_.pointer_at.y);
+  if (shown_.pointer) draw_pointer(picture_, kScreenWidth, kScreenHeight, shown_.pointer_at.x, shown_.pointer_at.y);
   SDL_UpdateTexture(source_, nullptr, picture_.data(), kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
 
   int width = 0, height = 0;

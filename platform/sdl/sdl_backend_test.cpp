@@ -229,16 +229,17 @@ TEST_F(SdlBackendTest, PresentsTheVisiblePageOnlyWhenItChanges) {
 
   for (int i = 0; i < 3; ++i) backend_.idle(machine_);  // the window's own start-up redraws
 
-  // Nothing changes, or only a page that is not shown: no present (short of
-  // the once-a-second refresh).
-  const auto start = std::chrono::steady_clock::now();
+  // Nothing changes, or only a page that is not shown: no present, however
+  // long the program waits (a picture shown again and again would cost a
+  // waiting program its idle time; the window asks when it needs one).
   const int before = backend_.presents();
   machine_.screen.set_pages(1, 0);
   machine_.screen.pset(7, 7, 4);
-  for (int i = 0; i < 5; ++i) backend_.idle(machine_);
-  if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(900)) {
-    EXPECT_EQ(backend_.presents(), before);
-  }
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1500)) backend_.idle(machine_);
+  EXPECT_EQ(backend_.presents(), before);
+  push_window_event(SDL_WINDOWEVENT_EXPOSED);
+  ASSERT_TRUE(idle_until_presented());
 
   // Showing the other page is a change.
   machine_.screen.set_pages(1, 1);

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_view.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/screen.h"
 
@@ -36,20 +35,6 @@ int map_axis(int position, int origin, int extent, int pixels) {
   return static_cast<int>(std::min<long long>(pixel, pixels - 1));
 }
 
-constexpr std::array<const char*, kPointerHeight> kPointer = {
-    "B      ",  //
-    "BB     ",  //
-    "BWB    ",  //
-    "BWWB   ",  //
-    "BWWWB  ",  //
-    "BWWWWB ",  //
-    "BWWWWWB",  //
-    "BWWBBBB",  //
-    "BWB    ",  //
-    "BB     ",  //
-    "B      ",  //
-};
-
 }  // namespace
 
 Pixel window_to_screen(int window_x, int window_y, const Rect& box) {
@@ -59,23 +44,6 @@ Pixel window_to_screen(int window_x, int window_y, const Rect& box) {
 int prescale_factor(const Rect& box, int max_factor) {
   int factor = (std::max(box.h, 1) + kScreenHeight - 1) / kScreenHeight;
   return std::clamp(factor, 1, std::max(max_factor, 1));
-}
-
-std::span<const char* const> pointer_rows() { return kPointer; }
-
-void draw_pointer(std::span<std::uint32_t> picture, int x, int y) {
-  if (picture.size() < static_cast<std::size_t>(kScreenWidth * kScreenHeight)) return;
-  for (int row = 0; row < kPointerHeight; ++row) {
-    int py = y + row;
-    if (py < 0 || py >= kScreenHeight) continue;
-    for (int column = 0; column < kPointerWidth; ++column) {
-      int px = x + column;
-      if (px < 0 || px >= kScreenWidth) continue;
-      char cell = kPointer[static_cast<std::size_t>(row)][column];
-      if (cell == ' ') continue;
-      picture[static_cast<std::size_t>(py * kScreenWidth + px)] = cell == 'W' ? 0xFFFFFFu : 0x000000u;
-    }
-  }
 }
 
 }  // namespace platform::sdl

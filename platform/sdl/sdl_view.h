@@ -1,10 +1,9 @@
 // The geometry of the SDL window: where the 320x200 picture sits in a window
-// of any size, how window positions map back to screen pixels, how far the
-// picture is pre-scaled before smoothing, and the pointer sprite.
+// of any size, how window positions map back to screen pixels, and how far
+// the picture is pre-scaled before smoothing.
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 namespace platform::sdl {
 
@@ -37,15 +36,5 @@ Pixel window_to_screen(int window_x, int window_y, const Rect& box);
 // enlargement, so the smoothing pass only ever shrinks a little and the pixel
 // edges stay crisp. Capped so the intermediate texture stays small.
 int prescale_factor(const Rect& box, int max_factor = 8);
-
-// The pointer: a small arrow, white with a black outline, hot spot at its tip
-// (top left). Each row is a string of ' ' (transparent), 'B' and 'W'.
-inline constexpr int kPointerWidth = 7;
-inline constexpr int kPointerHeight = 11;
-std::span<const char* const> pointer_rows();
-
-// Draws the pointer into an expanded 320x200 0xRRGGBB picture with its hot
-// spot at (x, y), clipped at the picture's edges.
-void draw_pointer(std::span<std::uint32_t> picture, int x, int y);
 
 }  // namespace platform::sdl

@@ -1,40 +1,18 @@
 // bufsim's road from its start to QUIT, replayed from tests/replays/ as a
 // student would drive it, with the screens on the way checked.
-#include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/headless/replay.h"
-#include "platform/machine.h"
+#include "platform/host.h"
 #include "simulations/bufsim/bufsim.h"
+#include "tests/replay_support.h"
 
 namespace {
 
-// Stands in for the program menu: the road ends when it starts.
-class ProgramMenuStandIn : public platform::Program {
- public:
-  explicit ProgramMenuStandIn(platform::Machine& machine) : machine_(machine) {}
-  void main() override { machine_.end_suite(); }
-
- private:
-  platform::Machine& machine_;
-};
-
-struct Replayed {
-  int status = -1;
-  std::string output;
-  std::vector<std::vector<std::string>> screens;  // 25 rows each
-};
+using namespace replay_support;
 
 Replayed replay(const std::string& name) {
-  std::ifstream script(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/" + name);
-  EXPECT_TRUE(script.good()) << name;
   const platform::ProgramTable table = {
       // The glyph file lies beside the suite's binary, not beside this test.
       {"bufsim",
@@ -44,22 +22,9 @@ Replayed replay(const std::string& name) {
        }},
       {"waypick", platform::make_program<ProgramMenuStandIn>},
   };
-  std::ostringstream out, err;
-  Replayed replayed;
-  replayed.status = platform::replay(script, out, err, table);
-  replayed.output = out.str() + err.str();
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("--- screen ", 0) != 0) continue;
-    std::vector<std::string> rows;
-    for (int r = 0; r < 25 && std::getline(lines, line); ++r) rows.push_back(line);
-    replayed.screens.push_back(rows);
-  }
+  Replayed replayed = replay_support::replay(name, table);
+  replayed.output += replayed.errors;
   return replayed;
-}
-
-bool shows(const std::vector<std::string>& screen, int row, const std::string& text) {
-  return screen.at(row - 1).find(text) != std::string::npos;
 }
 
 TEST(BufsimReplay, FromStartThroughSaveChangeAndCompareToQuit) {
@@ -115,16 +80,9 @@ TEST(BufsimReplay, FromStartThroughSaveChangeAndCompareToQuit) {
 // Through the suite's own binary: the program menu starts bufsim, and its
 // "QUIT" brings the program menu back.
 TEST(BufsimReplay, ReachedFromTheProgramMenuAndBackOnQuit) {
-  const char* bin = std::getenv("TAVEMONT_BIN");
-  ASSERT_NE(bin, nullptr);
-  const std::string command = std::string(bin) + "/tavemont --replay " + TAVEMONT_SOURCE_DIR +
-                              "/tests/replays/bufsim_from_waypick.txt 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
-  EXPECT_EQ(::pclose(pipe), 0) << output;
+  const Outcome outcome = replay_through_binary(replays_dir() + "bufsim_from_waypick.txt", true);
+  const std::string& output = outcome.output;
+  EXPECT_EQ(outcome.status, 0) << output;
   const auto to_bufsim = output.find("handover waypick -> bufsim plain\n");
   const auto results = output.find("RESPIRATORY COMPONENT: NORMAL");
   const auto back = output.find("handover bufsim -> waypick plain\n");

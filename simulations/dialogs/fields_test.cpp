@@ -75,6 +75,21 @@ TEST(NumberField, KeyTables) {
   }
 }
 
+// The field is not cleared before the entry: typed characters overwrite
+// what stood there one by one, and Backspace blanks the cell it frees, even
+// on an empty field.
+TEST(NumberField, EchoOverwritesAndBackspaceBlanks) {
+  Rig rig;
+  rig.machine().screen.locate(5, 10);
+  rig.machine().screen.print("XYZW");
+  rig.script({Key(kBackspace), Snapshot(), Key("7"), Key("8"), Key(kBackspace), Key(kEnter)});
+  float value = 1;
+  read_number_field(rig.machine(), 5, 10, value);
+  EXPECT_EQ(rig.snapshot(0).text(5, 10, 4), " YZW");
+  EXPECT_EQ(rig.text(5, 10, 4), "7 ZW");
+  EXPECT_EQ(value, 7);
+}
+
 // The echo stops at column 40: 200 digits neither crash nor run onto the
 // next row, and Backspace then frees column 40 again.
 TEST(NumberField, EchoStopsAtColumnForty) {

@@ -51,6 +51,7 @@ TEST(ChoosePicker, SelectionRules) {
       {"the press row counts, not the release row", {Press(8), Release(12), Key(kEnter)}, 3},
       {"a press off the items is ignored wherever it is released", {Press(7), Release(8), Key(kEnter)}, 1},
       {"a click then a key that moves nothing confirms", {Click(10), Key("q")}, 4},
+      {"the column of a click is never tested", {Click(8, 1), Click(8, 40)}, 3},
   };
   for (const PickerCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,6 +23,7 @@ NephronOptions wholesim_options() {
 NephronOptions tailsim_options() {
   NephronOptions options;
   options.uses_perfusion_pressure = true;
+  options.duct_leaves_on_failure_code = true;
   return options;
 }
 

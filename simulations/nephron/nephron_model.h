@@ -28,6 +28,10 @@ struct NephronOptions {
   bool uses_perfusion_pressure = false;
   // Passes of the collecting duct before the run gives up with failure code 1.
   float duct_pass_limit = 100.0f;
+  // The collecting duct leaves on any failure code 1 of the run, not only on
+  // a failure of its own solve: the distal nephron drops the run's results
+  // then, while the total nephron still classifies the run from them.
+  bool duct_leaves_on_failure_code = false;
   // Rounds of the tubuloglomerular feedback loop before the run gives up with
   // failure code 1. Close to the inputs where the feedback starts to
   // oscillate, converging runs need many thousand rounds (the feedback scan

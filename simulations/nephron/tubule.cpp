@@ -72,18 +72,21 @@ void NephronModel::compute_distal_nephron() {
       level_driving_pressure[i] = level_driving_pressure[i] + 0.5f * (target - level_driving_pressure[i]);
     }
     solve_collecting_duct();
+    // Before the early exits below: the driver classifies the run from the
+    // entry urea, which must be this run's even when the first pass gives up.
+    // Nothing in it changes from pass to pass.
+    duct_entry_urea = flow[3] / flow[4] * distal_urea;
+    duct_entry_nonurea_osmolality = duct_entry_osmolality - duct_entry_urea;
     // Leave on a failed solve and after too many passes: some accepted inputs
     // make the passes alternate between two states for ever.
     if (duct_solve_failed_) return;
+    if (options.duct_leaves_on_failure_code && failure_code == 1.0f) return;
     passes = passes + 1.0f;
     if (passes > options.duct_pass_limit) {
       counts.duct_pass_limit_hit = true;
       failure_code = 1.0f;
       return;
     }
-
-    duct_entry_urea = flow[3] / flow[4] * distal_urea;
-    duct_entry_nonurea_osmolality = duct_entry_osmolality - duct_entry_urea;
 
     level_inflow[1] = flow[4];
     for (int i = 1; i <= 4; ++i) {

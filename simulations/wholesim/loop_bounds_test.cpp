@@ -53,6 +53,56 @@ TEST_F(Bounds, AlternatingCollectingDuctPassesEndAfterOneHundred) {
   }
 }
 
+TEST_F(Bounds, OnlyTheDistalNephronsDuctLeavesOnAnEarlierFailure) {
+  // A control run leaves everything the duct reads in place.
+  ASSERT_EQ(run(100, 100, 100, 100, 100), 0.0f);
+  const WholesimModel after_control = model;
+  for (bool distal_copy : {false, true}) {
+    model = after_control;
+    model.options = distal_copy ? nephron::tailsim_options() : nephron::wholesim_options();
+    model.failure_code = 1.0f;  // as a network solve before the duct leaves it
+    model.urine_sodium = -1.0f;  // stays so when the urine is not worked out
+    model.counts = {};
+    model.compute_distal_nephron();
+    EXPECT_EQ(model.failure_code, 1.0f) << distal_copy;
+    if (distal_copy) {
+      EXPECT_EQ(model.counts.duct_passes, 1);
+      EXPECT_EQ(model.urine_sodium, -1.0f);
+    } else {
+      // The urine flow of the first pass is far above 0.01, so a second pass
+      // follows, and the urine is worked out.
+      EXPECT_GE(model.counts.duct_passes, 2);
+      EXPECT_GE(model.urine_sodium, 0.0f);
+    }
+  }
+}
+
+TEST_F(Bounds, ADuctThatGivesUpInItsFirstPassReportsThisRunsEntryUrea) {
+  bool clock_jumps_in_duct = false;
+  const WholesimModel* self = nullptr;
+  WholesimModel jumping{[&] {
+    return clock_jumps_in_duct && self->counts.duct_passes > 0 ? now + 1000.0 : now;
+  }};
+  self = &jumping;
+  model = jumping;
+  self = &model;
+  // A run at other inputs leaves its own duct entry urea behind.
+  ASSERT_EQ(run(150, 20, 99, 700, 50), 0.0f);
+  const float previous = model.duct_entry_urea;
+
+  clock_jumps_in_duct = true;
+  run(100, 100, 100, 100, 100);
+  EXPECT_EQ(model.counts.duct_passes, 1);
+  EXPECT_EQ(model.counts.duct_iterations, 1);
+  EXPECT_EQ(model.failure_code, 1.0f);
+  const float expected = model.flow_unknowns[3] / model.flow_unknowns[4] * model.distal_urea;
+  ASSERT_NE(previous, expected);
+  EXPECT_EQ(model.duct_entry_urea, expected);
+  EXPECT_EQ(model.duct_entry_nonurea_osmolality, model.duct_entry_osmolality - expected);
+  EXPECT_EQ(model.duct_entry_sodium,
+            (model.duct_entry_osmolality - 2.0f * model.duct_entry_potassium - expected) / 2.0f);
+}
+
 TEST_F(Bounds, NinetySecondsEndARunAlsoAcrossMidnight) {
   // Only the clock can end this run: the feedback oscillates without limit.
   for (double start : {36000.0, 86380.0}) {

@@ -203,6 +203,67 @@ TEST(WholesimParameters, RefusedAldosteroneInTheFirstDialogKeepsThePressureLines
   EXPECT_EQ(again.row(8), std::string(40, ' '));
 }
 
+// The first dialog, one input refused at a time: its message stands under
+// its entry (the pressure's from row 3), the continue prompt clears from the
+// block's first row down, and the question comes back at its place with every
+// block above it still on the screen.
+TEST(WholesimParameters, FirstDialogRefusalsClearFromTheirBlock) {
+  struct Case {
+    int position;  // 0 pressure .. 4 renin
+    const char* refused;
+    const char* accepted;
+    int message_row;
+    std::vector<std::string> message;
+    int clear_row;
+    std::string block;  // the block asked afresh, from clear_row
+  };
+  const std::vector<Case> cases = {
+      {0, "49", "100", 3, {"The nephron has stopped filtering!"}, 1,
+       "Mean Arterial Pressure (mmHg)?\n(Cntrl = 100)\n"},
+      {1, "1001", "100", 6, {"That's getting a bit high", "Try a lower value.     "}, 4,
+       "Plasma aldosterone level\n (% Control)?\n (Cntrl = 100)\n"},
+      {2, "411", "100", 9,
+       {"That's somewhat higher than", "  the normal range.     ", "Try a smaller value.     "}, 8,
+       "Plasma ADH level (% Control)?\n(Cntrl = 100)\n"},
+      {3, "701", "100", 12, {"That's a bit high.         ", "Try a smaller value.       "}, 11,
+       "Renal nerve activity (% Control)?\n (Cntrl = 100)\n"},
+      {4, "1001", "100", 15, {"That's a bit high.            ", "Try a lower value.            "}, 14,
+       "Plasma renin activity (% Control)?\n (Cntrl=100)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    Rig rig;
+    Wholesim program(rig.machine());
+    std::vector<Input> script;
+    for (int i = 0; i < c.position; ++i) script.push_back(Key(kEnter));
+    append(script, entry(c.refused));
+    script.push_back(Snapshot());
+    script.push_back(Key(" "));
+    script.push_back(Snapshot());
+    append(script, entry(c.accepted));
+    for (int i = c.position + 1; i < 5; ++i) script.push_back(Key(kEnter));
+    rig.script(script);
+    float which = 1;
+    program.wholesim_ask_parameters(which);
+    EXPECT_FALSE(rig.script_left());
+
+    const ScreenText message = rig.snapshot(0);
+    for (std::size_t i = 0; i < c.message.size(); ++i) {
+      const int row = c.message_row + static_cast<int>(i);
+      EXPECT_EQ(message.text(row, 1, static_cast<int>(c.message[i].size())), c.message[i]) << "row " << row;
+    }
+    EXPECT_EQ(message.text(25, 14, 10), "<CONTINUE>");
+
+    const ScreenText again = rig.snapshot(1);
+    // Every block above stays as it was; the block itself is asked afresh.
+    for (int r = 1; r < c.clear_row; ++r) EXPECT_EQ(again.row(r), message.row(r)) << "row " << r;
+    const int hint_row = c.position == 1 ? c.clear_row + 2 : c.clear_row + 1;
+    EXPECT_EQ(again.rows(c.clear_row, hint_row), c.block);
+    EXPECT_EQ(again.colours(hint_row, 2)->fg, 7);
+    for (int r = hint_row + 1; r <= 25; ++r) EXPECT_EQ(again.row(r), std::string(40, ' ')) << "row " << r;
+  }
+}
+
 TEST(WholesimParameters, AdhAwayFromControlShowsTheNoticeThenTheNervePromptAlone) {
   Rig rig;
   Wholesim program(rig.machine());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -187,6 +188,34 @@ TEST_F(PainterTest, DistalArrowsFollowTheSign) {
     const bool k_down = -c.value > 0;
     EXPECT_EQ(screen.point(182 + 3, 117 - 3) == 15, k_down) << c.value;
   }
+}
+
+// The net movements show their amounts only: the first set's labels cover
+// the sign positions and the arrows give the directions; the second set
+// keeps the minus of its net sodium and prints its net potassium without
+// sign, and draws no arrows of its own.
+TEST_F(PainterTest, DistalNetMovementsShowTheAmount) {
+  sets.at(6, 37) = -12.5f;  // sodium secreted
+  sets.at(6, 38) = 104.5f;  // potassium reabsorbed
+  sets.at(3, 37) = -20.5f;
+  sets.at(3, 38) = -110.5f;
+  painter.first_side_header("Cntrl");
+  painter.distal_nephron(6);
+  EXPECT_EQ(platform::read_text(screen, 0, 16, 13, 7), "Na=12.5");
+  EXPECT_EQ(platform::read_text(screen, 0, 11, 21, 7), "K=104.5");
+  const auto head_colours = [&] {
+    return std::array{screen.point(123 + 3, 117 - 3), screen.point(123 + 3, 97 + 3),
+                      screen.point(182 + 3, 117 - 3), screen.point(182 + 3, 97 + 3)};
+  };
+  const auto first_side_heads = head_colours();
+  EXPECT_EQ(first_side_heads, (std::array{0, 15, 15, 0}));  // sodium up, potassium down
+  painter.second_side_header("3");
+  painter.distal_nephron_second(3);
+  EXPECT_EQ(platform::read_text(screen, 0, 17, 15, 6), "-20.5 ");
+  EXPECT_EQ(platform::read_text(screen, 0, 12, 23, 5), "110.5");
+  EXPECT_EQ(fg(17, 15), 13);
+  EXPECT_EQ(fg(12, 23), 13);
+  EXPECT_EQ(head_colours(), first_side_heads);
 }
 
 // A value with decimals would run into the next text; the later text starts

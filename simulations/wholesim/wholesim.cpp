@@ -50,7 +50,11 @@ std::span<const std::string_view> failure_page(int code) {
 Wholesim::Wholesim(platform::Machine& machine)
     : machine_(machine),
       model_([&machine] { return machine.time_of_day(); }),
-      screens_(machine, data_sets_, model_.adh_factor, item_text_) {}
+      screens_(machine, data_sets_, model_.adh_factor, item_text_) {
+  // The solver's one line of screen output lands wherever the run step left
+  // the cursor (after "working..").
+  model_.print_line = [&machine](const std::string& line) { machine.screen.print_line(line); };
+}
 
 void Wholesim::init_model_constants() { model_.wholesim_init_model_constants(); }
 void Wholesim::run_model() { model_.wholesim_run_model(); }

@@ -307,6 +307,20 @@ TEST(WholesimRunStep, StoresTheInputsAsEnteredAndShowsTheWorkingBox) {
   }
 }
 
+// The solver's "no unique solution" line reaches the screen at the cursor
+// that the run step left after "working..": it does not fit the rest of row
+// 12, so it starts row 13.
+TEST(WholesimRunStep, SolverMessageLandsAfterTheWorkingText) {
+  Rig rig;
+  Wholesim program(rig.machine());
+  program.run_step();
+  ASSERT_TRUE(program.model().print_line);
+  program.model().print_line("csol --no unique solution");  // as the solver does
+  EXPECT_EQ(rig.text(12, 17, 9), "working..");
+  EXPECT_EQ(rig.text(13, 1, 25), "csol --no unique solution");
+  EXPECT_EQ(rig.machine().screen.cursor_row(), 14);
+}
+
 TEST(WholesimStartUp, DataListsAndSetNames) {
   Rig rig;
   Wholesim program(rig.machine());

@@ -4,9 +4,10 @@
 #include <chrono>
 #include <sstream>
 
+#include "menus/waypick/waypick.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay.h"
-#include "platform/headless/test_programs.h"
+#include "platform/host.h"
 
 namespace platform {
 namespace {
@@ -61,20 +62,20 @@ void BM_HandOver(benchmark::State& state) {
 }
 BENCHMARK(BM_HandOver)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// A script of 1,000 key presses through a program's polling loop, each
-// answered on the screen.
-void BM_Replay1000Keys(benchmark::State& state) {
-  std::string script = "start probe\n";
+// A script of 1,000 key presses through the program menu's option picker
+// (each press moves the marker and redraws two items), then the script ends.
+void BM_Replay1000KeysThroughAPicker(benchmark::State& state) {
+  std::string script = "start waypick\n";
   for (int i = 0; i < 1000; ++i) script += i % 2 == 0 ? "key Down\n" : "key Up\n";
   script += "screen\n";
-  const ProgramTable table = testing::probe_table();
+  const ProgramTable table = {{"waypick", make_program<waypick::Waypick>}};
   for (auto _ : state) {
     std::istringstream in(script);
     std::ostringstream out, err;
     benchmark::DoNotOptimize(replay(in, out, err, table));
   }
 }
-BENCHMARK(BM_Replay1000Keys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Replay1000KeysThroughAPicker)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform
