@@ -132,7 +132,10 @@ void HeadlessBackend::idle(Machine& machine) {
       if (wait_left_ > 0) return;
       continue;
     }
-    if (!machine.keyboard.empty()) return;  // the program has not read the last key yet
+    // One scripted key in the buffer at a time, so that dropping a pending
+    // key can never swallow a later one. Mouse steps do not wait for it: a
+    // program that waits for a button to come up reads only the mouse.
+    if (step.kind == StepKind::kKey && !machine.keyboard.empty()) return;
     hand_out(machine, step);
     steps_.pop_front();
     stalled_for_ = 0;

@@ -17,22 +17,26 @@ class HeadlessTest : public ::testing::Test {
   Machine machine{backend};
 };
 
-TEST_F(HeadlessTest, OneEventPerWaitingIdleAndNoneBeforeTheLastKeyIsRead) {
+TEST_F(HeadlessTest, OneEventPerWaitingIdleAndNoSecondKeyBeforeTheFirstIsRead) {
   int actions = 0;
   backend.key("a");
   backend.at_next_wait([&](Machine&) { ++actions; });
+  backend.key("b");
   backend.click(30, 40);
   machine.idle();  // not waiting for input (a delay): nothing is handed out
   EXPECT_TRUE(machine.keyboard.empty());
   waiting_idle();
   EXPECT_EQ(machine.keyboard.size(), 1u);
   EXPECT_EQ(actions, 0);
-  waiting_idle();  // the key is still unread: the action may run, the press must wait
+  waiting_idle();  // "a" is still unread: the action may run, "b" must wait
   EXPECT_EQ(actions, 1);
-  EXPECT_FALSE(backend.mouse_left());
+  EXPECT_EQ(machine.keyboard.size(), 1u);
   EXPECT_EQ(machine.inkey(), "a");
   machine.idle();  // a key was taken: the program is busy, not waiting
-  EXPECT_FALSE(backend.mouse_left());
+  EXPECT_TRUE(machine.keyboard.empty());
+  waiting_idle();
+  EXPECT_EQ(machine.inkey(), "b");
+  machine.idle();
   waiting_idle();
   EXPECT_TRUE(backend.mouse_left());
   EXPECT_EQ(backend.mouse_x(), 30);
@@ -43,6 +47,22 @@ TEST_F(HeadlessTest, OneEventPerWaitingIdleAndNoneBeforeTheLastKeyIsRead) {
   EXPECT_TRUE(backend.script_spent());
   waiting_idle();  // the poll that sees the release is busy with it too
   EXPECT_THROW(waiting_idle(), InputEnded);
+}
+
+// A program waiting for the button to come up reads only the mouse: a key
+// typed meanwhile stays in the buffer and the release still arrives.
+TEST_F(HeadlessTest, AReleaseArrivesWhileAKeyTypedDuringTheHoldIsUnread) {
+  backend.press(30, 40);
+  backend.key("k");
+  backend.release(30, 40);
+  waiting_idle();
+  waiting_idle();  // sees the button go down: busy
+  EXPECT_TRUE(backend.mouse_left());
+  waiting_idle();
+  EXPECT_EQ(machine.keyboard.size(), 1u);
+  waiting_idle();
+  EXPECT_FALSE(backend.mouse_left());
+  EXPECT_EQ(machine.inkey(), "k");
 }
 
 TEST_F(HeadlessTest, WaitHoldsLaterStepsForItsVirtualTime) {
