@@ -1,6 +1,7 @@
 // bufsim's parameter dialog: hemoglobin, fixed acid and PCO2 with their
 // limits and messages, in the 4-colour mode.
 #include <cmath>
+#include <string_view>
 
 #include "platform/numbers.h"
 #include "simulations/bufsim/bufsim.h"
@@ -9,6 +10,12 @@ namespace bufsim {
 namespace {
 
 constexpr auto kContinue = dialogs::ContinueStyle::kBufsim;
+
+// A line of a range message, then on to the next row.
+void message_line(platform::Screen& screen, std::string_view line) {
+  dialogs::print_message(screen, line);
+  screen.print_line();
+}
 
 }  // namespace
 
@@ -59,14 +66,14 @@ void Bufsim::ask_hemoglobin() {
     dialogs::read_number_field(machine_, 1, 31, hemoglobin_, true);
     screen.locate(3, 1);
     if (hemoglobin_ < 0) {
-      screen.print_line("BETTER CALL FOR A UNIT");
-      screen.print_line("OF PACKED CELLS QUICK!");
+      message_line(screen, "BETTER CALL FOR A UNIT");
+      message_line(screen, "OF PACKED CELLS QUICK!");
     } else if (hemoglobin_ >= 25) {
-      screen.print_line("THAT MEANS THAT YOUR SUBJECT'S");
+      message_line(screen, "THAT MEANS THAT YOUR SUBJECT'S");
       screen.print("HEMATOCRIT IS ABOUT ");
       screen.print_number(std::floor(3 * hemoglobin_));
-      screen.print_line("%.");
-      screen.print_line("I THINK THAT'S A BIT HIGH.");
+      message_line(screen, "%.");
+      message_line(screen, "I THINK THAT'S A BIT HIGH.");
     } else {
       return;
     }
@@ -95,14 +102,14 @@ void Bufsim::ask_fixed_acid(bool follows_hemoglobin) {
     added_base_ = -fixed_acid_ + 0.0f;
     screen.locate(p + 2, 1);
     if (fixed_acid_ >= 22) {
-      screen.print_line("YOU'D BETTER ADMINISTER AN ALKALIZING");
-      screen.print_line("SOLUTION QUICK!         ");
-      screen.print_line("(TRY ADDING LESS THAN 22 mEq/L OF ACID)");
+      message_line(screen, "YOU'D BETTER ADMINISTER AN ALKALIZING");
+      message_line(screen, "SOLUTION QUICK!         ");
+      message_line(screen, "(TRY ADDING LESS THAN 22 mEq/L OF ACID)");
     } else if (fixed_acid_ <= -22) {
-      screen.print_line("QUICK -- START INFUSING AN ACIDIFYING");
-      screen.print_line("SOLUTION!               ");
-      screen.print_line("(TRY REMOVING LESS THAN 22 mEq/L OF");
-      screen.print_line("ACID)");
+      message_line(screen, "QUICK -- START INFUSING AN ACIDIFYING");
+      message_line(screen, "SOLUTION!               ");
+      message_line(screen, "(TRY REMOVING LESS THAN 22 mEq/L OF");
+      message_line(screen, "ACID)");
     } else {
       return;
     }
@@ -134,7 +141,7 @@ void Bufsim::ask_pco2(bool follows_fixed_acid) {
     dialogs::read_number_field(machine_, static_cast<float>(p), 22, plasma_pco2_, true);
     if (plasma_pco2_ <= 10) {
       screen.locate(p + 2, 1);
-      screen.print("I DOUBT THAT YOU'LL SEE A LIVE PATIENT");
+      dialogs::print_message(screen, "I DOUBT THAT YOU'LL SEE A LIVE PATIENT");
       const int r = p + 3;
       screen.fill_box(0, 8 * (r - 1), 320, 8 * r, 0);
       screen.locate(r, 1);
@@ -147,11 +154,11 @@ void Bufsim::ask_pco2(bool follows_fixed_acid) {
       screen.print(" THAT LOW");
     } else if (plasma_pco2_ >= 100) {
       screen.locate(p + 2, 1);
-      screen.print("YOUR PATIENT IS ON THE BRINK OF");
+      dialogs::print_message(screen, "YOUR PATIENT IS ON THE BRINK OF");
       screen.locate(p + 3, 1);
       screen.print("CO");
       screen.print(std::string(1, static_cast<char>(215)));
-      screen.print(" NARCOSIS!           ");
+      dialogs::print_message(screen, " NARCOSIS!           ");
     } else {
       return;
     }

@@ -179,5 +179,23 @@ TEST_F(ParametersTest, LaterDialogsShowTheCurrentValue) {
   EXPECT_TRUE(starts_with(rows[2], "(Current value:  15 )")) << rows[2];
 }
 
+// A message stands over the current value; a value with many digits must not
+// leave its tail beside the message's shorter lines.
+TEST_F(ParametersTest, AMessageCoversALongCurrentValue) {
+  first_dialog("", "-21.99999", "");
+  program.bufsim_run_model();
+  ASSERT_EQ(program.model_computed(), 1);
+  std::vector<std::string> rows;
+  backend.type("-30\r");
+  capture_at_next_wait(rows);
+  backend.type(" 5\r");
+  float which = 3;
+  program.bufsim_ask_parameters(which);
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[3], "SOLUTION!" + std::string(31, ' ')) << rows[3];
+  EXPECT_EQ(rows[4], "(TRY REMOVING LESS THAN 22 mEq/L OF" + std::string(5, ' ')) << rows[4];
+  EXPECT_FLOAT_EQ(program.added_base(), -5);
+}
+
 }  // namespace
 }  // namespace bufsim::test_support

@@ -97,4 +97,13 @@ void read_nonzero_number_field(platform::Machine& machine, float row, float colu
   if (value == 0.0f) value = old_value;
 }
 
+void print_message(platform::Screen& screen, std::string_view line) {
+  const int row = screen.cursor_row();
+  const int end = screen.cursor_column() + static_cast<int>(line.size());  // first cell after it
+  screen.print(line);
+  if (end <= platform::kTextColumns) {
+    screen.fill_box(8 * (end - 1), 8 * (row - 1), platform::kScreenWidth - 1, 8 * row - 1, 0);
+  }
+}
+
 }  // namespace dialogs

@@ -139,7 +139,7 @@ void Wholesim::ask_input(int which, bool all_on_one_screen) {
     int row = which == kPressure ? 3 : entry_row + 1;
     for (std::string_view line : message) {
       screen.locate(row++, 1);
-      screen.print(line);
+      dialogs::print_message(screen, line);
     }
     dialogs::wait_continue_click(machine_, static_cast<float>(clear_from));
   }

@@ -335,6 +335,27 @@ TEST(WholesimParameters, ChangeMenuAsksOneInputWithItsCurrentValue) {
             "Mean Arterial Pressure (mmHg)?\n(Cntrl = 100)\n(Current value:  100 )\n");
 }
 
+// A message stands over the current value; a value with many digits must not
+// leave its tail beside the message's shorter lines.
+TEST(WholesimParameters, AMessageCoversALongCurrentValue) {
+  Rig rig;
+  Wholesim program(rig.machine());
+  program.model().aldosterone_percent = 123.4567f;
+  std::vector<Input> script = entry("5");
+  script.push_back(Snapshot());
+  script.push_back(Key(" "));
+  append(script, entry("100"));
+  rig.script(script);
+  float which = 3;
+  program.wholesim_ask_parameters(which);
+  const ScreenText shown = rig.snapshot(0);
+  const auto full = [](std::string line) { return line + std::string(40 - line.size(), ' '); };
+  EXPECT_EQ(shown.row(3), full("That's a bit lower than what we would"));
+  EXPECT_EQ(shown.row(4), full("   normally expect to see."));
+  EXPECT_EQ(shown.row(5), full("Try a higher value."));
+  EXPECT_EQ(program.model().aldosterone_percent, 100);
+}
+
 TEST(WholesimParameters, ChangeMenuAfterAFailedRunIsTitledChange) {
   Rig rig;
   Wholesim program(rig.machine());
