@@ -84,6 +84,11 @@ enum class ContinueStyle { kStandard, kBufsim };
 void wait_continue_click(platform::Machine& machine, float row,
                          ContinueStyle style = ContinueStyle::kStandard);
 
+// ---------------------------------------------------------------- failure page
+// The page of a failed model run's code, from row 3 at column 6 inside a
+// double frame, closed by the continue prompt (which clears the screen).
+void show_failure_page(platform::Machine& machine, float failure_code);
+
 // ---------------------------------------------------------------- number fields
 // Key-by-key entry at (row, column): digits and the point (and the minus sign
 // with accept_minus, "bufsim"), Backspace, Enter. The echo never goes past
