@@ -84,6 +84,16 @@ enum class ContinueStyle { kStandard, kBufsim };
 void wait_continue_click(platform::Machine& machine, float row,
                          ContinueStyle style = ContinueStyle::kStandard);
 
+// ---------------------------------------------------------------- result pages
+// "<MORE DATA>" at (25, 14) in 7 on 1: waits for any key or a left click
+// anywhere (taken on release).
+void more_data_prompt(platform::Machine& machine);
+// "<PREVIOUS SCREEN>" at (24, 3) and "<CONTINUE>" at (24, 27), the selected
+// one in 7; the arrows move the selection, Enter takes it, Backspace goes back
+// and a lower-case "x" goes on at once; a left click on rows 24-25 left of
+// mouse column 38 goes back, right of 54 goes on. True: back.
+bool previous_continue_bar(platform::Machine& machine);
+
 // ---------------------------------------------------------------- failure page
 // The page of a failed model run's code, from row 3 at column 6 inside a
 // double frame, closed by the continue prompt (which clears the screen).
