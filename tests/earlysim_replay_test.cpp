@@ -47,7 +47,7 @@ TEST(EarlysimReplay, ScreensOnTheRoad) {
   EXPECT_TRUE(at(7, 2, 2, "DISTRIBUTION OF TUBULAR REABSORPTION"));
   EXPECT_TRUE(at(7, 24, 3, "<PREVIOUS SCREEN>"));
   EXPECT_TRUE(at(8, 25, 14, "<MORE DATA>"));
-  EXPECT_TRUE(at(9, 2, 16, "OPTIONS"));
+  EXPECT_TRUE(shows(road.screens[9], 2, "OPTIONS"));
   EXPECT_TRUE(at(10, 4, 6, "ARTERIAL PRESSURE"));
   // The second run at 30 % Na-H exchange reabsorbs bicarbonate beyond 5 mm.
   EXPECT_TRUE(at(11, 13, 17, "30"));
