@@ -111,6 +111,19 @@ void EarlysimModel::earlysim_run_model() {
       if (!std::isfinite(value)) failure_code = 1.0f;
     }
   }
+  // Some accepted inputs leave the network in a state no nephron can be in:
+  // more filtered than the plasma brings, or more water, chloride or
+  // bicarbonate reabsorbed than was filtered, which would show negative
+  // flows and concentrations as a result. Those runs failed too.
+  const float f2 = flow_unknowns[2];
+  const float water_left = f2 - (water_reabsorbed_early + water_reabsorbed_active_late + water_reabsorbed_late);
+  const float chloride_left =
+      chloride_load - (chloride_reabsorbed_early + chloride_reabsorbed_active_late + chloride_reabsorbed_late);
+  const float bicarbonate_left = bicarbonate_load - (bicarbonate_reabsorbed_early + bicarbonate_reabsorbed_late);
+  if (efferent_plasma_flow <= 0.0f || bicarbonate_end_flow <= 0.0f || water_left < 0.0f || chloride_left < 0.0f ||
+      bicarbonate_left < 0.0f) {
+    failure_code = 1.0f;
+  }
 }
 
 void EarlysimModel::distribute_reabsorption() {

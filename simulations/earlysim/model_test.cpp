@@ -170,18 +170,38 @@ TEST(EarlysimModel, ZeroCapacityIsAFailedRun) {
 }
 
 TEST(EarlysimModel, RunsAcrossTheInputRangeEndWithAResultOrCodeOne) {
-  for (float pressure : {50.0f, 100.0f, 200.0f}) {
-    for (float afferent : {20.0f, 100.0f, 400.0f}) {
-      for (float efferent : {40.0f, 100.0f, 400.0f}) {
-        for (float na_h : {1.0f, 100.0f, 1000.0f}) {
+  for (float pressure : {50.0f, 60.0f, 80.0f, 100.0f, 150.0f, 200.0f}) {
+    for (float afferent : {20.0f, 50.0f, 100.0f, 200.0f, 400.0f}) {
+      for (float efferent : {40.0f, 70.0f, 100.0f, 200.0f, 400.0f}) {
+        for (float na_h : {1.0f, 10.0f, 30.0f, 100.0f, 300.0f, 1000.0f}) {
           const EarlysimModel m = run(pressure, afferent, efferent, na_h);
           EXPECT_TRUE(m.failure_code == 0 || m.failure_code == 1);
-          if (m.failure_code == 0) {
-            EXPECT_TRUE(std::isfinite(m.peritubular_oncotic_end));
+          if (m.failure_code != 0) continue;
+          datasets::DataSetTable table(kDataSets, kRows);
+          store_results(table, m);
+          for (int r = 7; r <= kRows; ++r) {
+            if (r == 17 || r == 24) continue;  // pressures may be below 0
+            EXPECT_GE(table.at(0, r), 0) << pressure << " " << afferent << " " << efferent << " " << na_h
+                                         << ": row " << r;
           }
         }
       }
     }
+  }
+}
+
+// Accepted inputs that leave the network filtering more than the plasma
+// brings, or reabsorbing more than was filtered, are failed runs rather than
+// negative flows and concentrations on the screens.
+TEST(EarlysimModel, ImpossibleFlowsAreAFailedRun) {
+  struct Case {
+    float pressure, afferent, efferent, na_h;
+  };
+  for (const Case& c : {Case{50, 100, 40, 10},     // more water reabsorbed than filtered
+                        Case{50, 100, 70, 10},     // more chloride reabsorbed than filtered
+                        Case{50, 400, 400, 300}}) {  // filtration above the plasma flow
+    const EarlysimModel m = run(c.pressure, c.afferent, c.efferent, c.na_h);
+    EXPECT_EQ(m.failure_code, 1) << c.pressure << " " << c.afferent << " " << c.efferent << " " << c.na_h;
   }
 }
 
