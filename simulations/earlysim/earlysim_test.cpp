@@ -95,7 +95,7 @@ TEST(EarlysimDialog, FirstDialogAsksFourQuestionsOnOneScreen) {
 
 TEST(EarlysimDialog, LimitsAndMessages) {
   struct Case {
-    int which;            // 2 pressure, 3 afferent, 4 efferent, 5 Na-H
+    int which;  // 2 pressure, 3 afferent, 4 efferent, 5 Na-H
     std::string typed;
     bool refused;
     std::vector<std::string> message;  // rows from `first_row`, column 1
@@ -129,8 +129,8 @@ TEST(EarlysimDialog, LimitsAndMessages) {
     program.earlysim_ask_parameters(which);
     EXPECT_FALSE(rig.script_left());
     const Inputs& in = program.inputs();
-    const float values[] = {in.arterial_pressure, in.afferent_resistance_percent,
-                            in.efferent_resistance_percent, in.na_h_exchange_percent};
+    const float values[] = {in.arterial_pressure, in.afferent_resistance_percent, in.efferent_resistance_percent,
+                            in.na_h_exchange_percent};
     const float expected = c.refused ? 100.0f : std::stof(c.typed);
     EXPECT_FLOAT_EQ(values[c.which - 2], expected);
     if (!c.refused) continue;
@@ -149,8 +149,8 @@ TEST(EarlysimDialog, LimitsAndMessages) {
 TEST(EarlysimDialog, ARefusedEfferentResistanceKeepsTheFirstTwoQuestions) {
   Rig rig;
   Earlysim program(rig.machine());
-  rig.script((Script{} + entry("") + entry("") + entry("39") + Snapshot() + Key(" ") + Snapshot() +
-              entry("") + Key(" ") + entry("50") + entry(""))
+  rig.script((Script{} + entry("") + entry("") + entry("39") + Snapshot() + Key(" ") + Snapshot() + entry("") +
+              Key(" ") + entry("50") + entry(""))
                  .inputs);
   float which = 1;
   program.earlysim_ask_parameters(which);
@@ -198,8 +198,8 @@ TEST(EarlysimDialog, ZeroOrNothingKeepsTheValueAndModelValuesFollow) {
 TEST(EarlysimCycle, ResultsThenOptionsThenQuit) {
   Rig rig;
   ScriptedEarlysim program(rig.machine());
-  rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot() +
-              Key(kLeft) + Key(kEnter) + Snapshot() + Key(" ") + Key("x") + Snapshot() + pick(5))
+  rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot() + Key(kLeft) + Key(kEnter) +
+              Snapshot() + Key(" ") + Key("x") + Snapshot() + pick(5))
                  .inputs);
   const platform::HandOver handover = run_to_handover(program);
   EXPECT_EQ(handover.to, "waypick");
@@ -234,7 +234,7 @@ TEST(EarlysimCycle, WorkingDiagramWhileTheModelRuns) {
   const ScreenText s{working[0]};
   EXPECT_EQ(s.text(16, 17, 10), "WORKING...");
   EXPECT_EQ(s.colours(16, 17)->fg, 7);
-  EXPECT_EQ(s.text(3, 1, 5), " 120 ");  // the inputs of the coming run
+  EXPECT_EQ(s.text(3, 1, 5), " 120 ");      // the inputs of the coming run
   EXPECT_EQ(trimmed(s.text(2, 8, 5)), "");  // no flows
   // Both flow lines solid.
   for (int y = 157; y <= 166; ++y) EXPECT_EQ(working[0].point(152, y), 15) << y;
@@ -252,9 +252,8 @@ TEST(EarlysimCycle, FailurePageThenTheChangeMenuThenARunAgain) {
       m.earlysim_run_model();
     }
   };
-  rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot() + pick(1) +
-              entry("110") + pick(5) + Key(" ") + Key("x") + pick(4) + Snapshot() + pick(5) + Key(" ") +
-              Key("x") + pick(5))
+  rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot() + pick(1) + entry("110") +
+              pick(5) + Key(" ") + Key("x") + pick(4) + Snapshot() + pick(5) + Key(" ") + Key("x") + pick(5))
                  .inputs);
   const platform::HandOver handover = run_to_handover(program);
   EXPECT_EQ(handover.to, "waypick");
@@ -279,9 +278,9 @@ TEST(EarlysimCycle, FailurePageThenTheChangeMenuThenARunAgain) {
 TEST(EarlysimCycle, SaveCompareAndReviewReturnToTheOptionsMenu) {
   Rig rig;
   ScriptedEarlysim program(rig.machine());
-  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + Key("x") +
-              pick(2) + pick(4) +                                      // SAVE DATA into Experiment 3
-              Snapshot() + pick(1) + pick(1) + Key(" ") + Key("x") +   // COMPARE with Control
+  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + Key("x") + pick(2) +
+              pick(4) +                                                         // SAVE DATA into Experiment 3
+              Snapshot() + pick(1) + pick(1) + Key(" ") + Key("x") +            // COMPARE with Control
               Snapshot() + pick(3) + pick(4) + pick(1) + Key(" ") + Key("x") +  // REVIEW 3 with Control
               Snapshot() + pick(5))
                  .inputs);

@@ -10,9 +10,7 @@ namespace earlysim {
 EarlysimModel::EarlysimModel(std::function<double()> time_of_day)
     : nephron::NephronModel(nephron::earlysim_options(), std::move(time_of_day)) {}
 
-float EarlysimModel::oncotic(float c) const {
-  return oncotic_coefficient * c / (1.0f - oncotic_saturation * c);
-}
+float EarlysimModel::oncotic(float c) const { return oncotic_coefficient * c / (1.0f - oncotic_saturation * c); }
 
 void EarlysimModel::earlysim_init_model_constants() {
   water_reabsorbed_active_late = 0.0f;
@@ -96,16 +94,29 @@ void EarlysimModel::earlysim_run_model() {
   // capacity, a flow that vanished) must not pass as a success and put an
   // infinity or a NaN on the screens: it is a failed run.
   if (failure_code == 0.0f) {
-    const float results[] = {kidney_plasma_flow, kidney_filtration_rate, interstitial_pressure,
-                             bowman_pressure, bicarbonate_load, chloride_load, efferent_plasma_flow,
-                             peritubular_oncotic_pressure, bicarbonate_length,
-                             water_reabsorbed_early, water_reabsorbed_active_late,
-                             water_reabsorbed_late, bicarbonate_reabsorbed_early,
-                             bicarbonate_reabsorbed_late, chloride_reabsorbed_early,
-                             chloride_reabsorbed_active_late, chloride_reabsorbed_late,
-                             bicarbonate_end_flow, bicarbonate_end_chloride,
-                             bicarbonate_end_concentration, peritubular_flow_early,
-                             peritubular_flow_end, peritubular_oncotic_early,
+    const float results[] = {kidney_plasma_flow,
+                             kidney_filtration_rate,
+                             interstitial_pressure,
+                             bowman_pressure,
+                             bicarbonate_load,
+                             chloride_load,
+                             efferent_plasma_flow,
+                             peritubular_oncotic_pressure,
+                             bicarbonate_length,
+                             water_reabsorbed_early,
+                             water_reabsorbed_active_late,
+                             water_reabsorbed_late,
+                             bicarbonate_reabsorbed_early,
+                             bicarbonate_reabsorbed_late,
+                             chloride_reabsorbed_early,
+                             chloride_reabsorbed_active_late,
+                             chloride_reabsorbed_late,
+                             bicarbonate_end_flow,
+                             bicarbonate_end_chloride,
+                             bicarbonate_end_concentration,
+                             peritubular_flow_early,
+                             peritubular_flow_end,
+                             peritubular_oncotic_early,
                              peritubular_oncotic_end};
     for (float value : results) {
       if (!std::isfinite(value)) failure_code = 1.0f;
@@ -190,8 +201,8 @@ void EarlysimModel::distribute_reabsorption() {
   peritubular_oncotic_end = oncotic(protein_flow / peritubular_flow_end);
 }
 
-void set_inputs(EarlysimModel& model, float arterial_pressure, float afferent_percent,
-                float efferent_percent, float na_h_exchange_percent) {
+void set_inputs(EarlysimModel& model, float arterial_pressure, float afferent_percent, float efferent_percent,
+                float na_h_exchange_percent) {
   model.arterial_pressure = arterial_pressure;
   model.afferent_resistance = afferent_percent * 0.09f / 100.0f;
   model.efferent_resistance = efferent_percent * 0.08f / 100.0f;

@@ -58,7 +58,7 @@ class EarlysimModel : public nephron::NephronModel {
 };
 
 // The model values of the dialog's four inputs (percentages of control).
-void set_inputs(EarlysimModel& model, float arterial_pressure, float afferent_percent,
-                float efferent_percent, float na_h_exchange_percent);
+void set_inputs(EarlysimModel& model, float arterial_pressure, float afferent_percent, float efferent_percent,
+                float na_h_exchange_percent);
 
 }  // namespace earlysim

@@ -181,8 +181,8 @@ TEST(EarlysimModel, RunsAcrossTheInputRangeEndWithAResultOrCodeOne) {
           store_results(table, m);
           for (int r = 7; r <= kRows; ++r) {
             if (r == 17 || r == 24) continue;  // pressures may be below 0
-            EXPECT_GE(table.at(0, r), 0) << pressure << " " << afferent << " " << efferent << " " << na_h
-                                         << ": row " << r;
+            EXPECT_GE(table.at(0, r), 0) << pressure << " " << afferent << " " << efferent << " " << na_h << ": row "
+                                         << r;
           }
         }
       }
@@ -197,8 +197,8 @@ TEST(EarlysimModel, ImpossibleFlowsAreAFailedRun) {
   struct Case {
     float pressure, afferent, efferent, na_h;
   };
-  for (const Case& c : {Case{50, 100, 40, 10},     // more water reabsorbed than filtered
-                        Case{50, 100, 70, 10},     // more chloride reabsorbed than filtered
+  for (const Case& c : {Case{50, 100, 40, 10},       // more water reabsorbed than filtered
+                        Case{50, 100, 70, 10},       // more chloride reabsorbed than filtered
                         Case{50, 400, 400, 300}}) {  // filtration above the plasma flow
     const EarlysimModel m = run(c.pressure, c.afferent, c.efferent, c.na_h);
     EXPECT_EQ(m.failure_code, 1) << c.pressure << " " << c.afferent << " " << c.efferent << " " << c.na_h;

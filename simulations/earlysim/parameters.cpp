@@ -21,21 +21,23 @@ struct Question {
 
 Question question(int which) {
   switch (which) {
-    case kPressure: return {"Mean Arterial Pressure (mmHg)?", "(Cntrl = 100)", 1, 31};
-    case kAfferent: return {"Afferent art. resis. (% Control)?", "(Cntrl = 100)", 4, 35};
-    case kEfferent: return {"Efferent art. resis. (% Control)?", "(Cntrl = 100)", 7, 35};
-    default: return {"Rate of Na-H exchange (% Control)?", " (Cntrl = 100)", 10, 35};
+    case kPressure:
+      return {"Mean Arterial Pressure (mmHg)?", "(Cntrl = 100)", 1, 31};
+    case kAfferent:
+      return {"Afferent art. resis. (% Control)?", "(Cntrl = 100)", 4, 35};
+    case kEfferent:
+      return {"Efferent art. resis. (% Control)?", "(Cntrl = 100)", 7, 35};
+    default:
+      return {"Rate of Na-H exchange (% Control)?", " (Cntrl = 100)", 10, 35};
   }
 }
 
 constexpr std::string_view kPressureLow[] = {"The nephron has stopped filtering!"};
 constexpr std::string_view kPressureHigh[] = {"I doubt you'd see a mean pressure", " that high in vivo.     "};
 constexpr std::string_view kAfferentLow[] = {"The arteriole is maximally dilated!", "Try a higher value.      "};
-constexpr std::string_view kAfferentHigh[] = {"The arteriole is maximally constricted!",
-                                              "Try less resistance.     "};
+constexpr std::string_view kAfferentHigh[] = {"The arteriole is maximally constricted!", "Try less resistance.     "};
 constexpr std::string_view kEfferentLow[] = {"The arteriole is maximally dilated!", "Try a higher value.     "};
-constexpr std::string_view kEfferentHigh[] = {"The arteriole is maximally constricted!",
-                                              "Try a smaller value.     "};
+constexpr std::string_view kEfferentHigh[] = {"The arteriole is maximally constricted!", "Try a smaller value.     "};
 
 }  // namespace
 
@@ -58,10 +60,18 @@ void Earlysim::ask_input(int which, bool all_on_one_screen) {
   const int p = all_on_one_screen ? q.first_dialog_row : 1;
   float* value = nullptr;
   switch (which) {
-    case kPressure: value = &inputs_.arterial_pressure; break;
-    case kAfferent: value = &inputs_.afferent_resistance_percent; break;
-    case kEfferent: value = &inputs_.efferent_resistance_percent; break;
-    default: value = &inputs_.na_h_exchange_percent; break;
+    case kPressure:
+      value = &inputs_.arterial_pressure;
+      break;
+    case kAfferent:
+      value = &inputs_.afferent_resistance_percent;
+      break;
+    case kEfferent:
+      value = &inputs_.efferent_resistance_percent;
+      break;
+    default:
+      value = &inputs_.na_h_exchange_percent;
+      break;
   }
 
   for (;;) {
@@ -112,9 +122,15 @@ void Earlysim::ask_input(int which, bool all_on_one_screen) {
   }
 
   switch (which) {
-    case kPressure: model_.arterial_pressure = inputs_.arterial_pressure; break;
-    case kAfferent: model_.afferent_resistance = inputs_.afferent_resistance_percent * 0.09f / 100.0f; break;
-    case kEfferent: model_.efferent_resistance = inputs_.efferent_resistance_percent * 0.08f / 100.0f; break;
+    case kPressure:
+      model_.arterial_pressure = inputs_.arterial_pressure;
+      break;
+    case kAfferent:
+      model_.afferent_resistance = inputs_.afferent_resistance_percent * 0.09f / 100.0f;
+      break;
+    case kEfferent:
+      model_.efferent_resistance = inputs_.efferent_resistance_percent * 0.08f / 100.0f;
+      break;
     default:
       model_.na_h_exchange_capacity = std::floor(inputs_.na_h_exchange_percent * 400.0f / 100.0f + 0.5f);
       break;

@@ -22,8 +22,7 @@ void store_results(datasets::DataSetTable& table, const EarlysimModel& m) {
   row(7) = round_decimals(m.kidney_plasma_flow, 0);
   row(8) = round_decimals(m.kidney_filtration_rate, 0);
   row(9) = scaled(m.efferent_plasma_flow);
-  row(10) = scaled(m.water_reabsorbed_early) + scaled(m.water_reabsorbed_active_late) +
-            scaled(m.water_reabsorbed_late);
+  row(10) = scaled(m.water_reabsorbed_early) + scaled(m.water_reabsorbed_active_late) + scaled(m.water_reabsorbed_late);
   row(11) = scaled(m.bicarbonate_end_flow);
   row(12) = scaled(m.peritubular_flow_early);
   row(13) = row(8) - row(10);

@@ -11,8 +11,8 @@ namespace earlysim {
 namespace {
 
 using wholesim::CellText;
-using wholesim::ValueForm;
 using wholesim::value_text;
+using wholesim::ValueForm;
 
 std::string number(float v) { return value_text(v, ValueForm::kValue); }
 std::string bare(float v) { return value_text(v, ValueForm::kWithoutSign); }
@@ -21,8 +21,7 @@ std::string signed_text(float v) { return platform::number_text(v); }
 }  // namespace
 
 EarlysimScreens::EarlysimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets,
-                                 dialogs::ItemTexts& item_text,
-                                 const datasets::DataSetLabels& data_set_labels,
+                                 dialogs::ItemTexts& item_text, const datasets::DataSetLabels& data_set_labels,
                                  const dialogs::ItemTexts& data_set_names)
     : machine_(machine),
       data_sets_(data_sets),

@@ -18,9 +18,8 @@ inline constexpr std::uint16_t dotted_style = 0x5555;
 
 class EarlysimScreens {
  public:
-  EarlysimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets,
-                  dialogs::ItemTexts& item_text, const datasets::DataSetLabels& data_set_labels,
-                  const dialogs::ItemTexts& data_set_names);
+  EarlysimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, dialogs::ItemTexts& item_text,
+                  const datasets::DataSetLabels& data_set_labels, const dialogs::ItemTexts& data_set_names);
 
   void earlysim_show_introduction();
   // mode 1: the diagram with the inputs and "WORKING..."; 0: with the values

@@ -37,29 +37,28 @@ struct TableRow {
   float values[4];
 };
 
-}  // namespace
-
-// Prints one set's values; `shift` 1 for a second set one row lower.
-static void table_values(wholesim::CellWriter& cells,
-                         const datasets::DataSetTable& t, int set, bool current, int shift) {
+// Prints one set's values; `shift` 1 for a second set one row lower. The
+// loop's water is row 13 on the current table and the filtered water less
+// the two rounded segment volumes on a stored one.
+void table_values(wholesim::CellWriter& cells, const datasets::DataSetTable& t, int set, bool current,
+                         int shift) {
   auto row = [&](int r) { return t.at(set, r); };
   const float loop_water = current ? row(13) : row(8) - row(31) - row(32);
   const TableRow rows[] = {
       {7, {row(35), row(33), row(34), row(8)}},
       {11, {row(29), row(25), row(27), row(31)}},
       {15, {row(30), row(26), row(28), row(32)}},
-      {19,
-       {row(35) - row(29) - row(30), row(33) - row(25) - row(26), row(34) - row(27) - row(28),
-        loop_water}},
+      {19, {row(35) - row(29) - row(30), row(33) - row(25) - row(26), row(34) - row(27) - row(28), loop_water}},
   };
   constexpr int kColumns[] = {7, 16, 25, 34};
   for (const TableRow& r : rows) {
     for (int i = 0; i < 4; ++i) {
-      cells.value(r.screen_row + shift, kColumns[i],
-                  wholesim::value_text(r.values[i], wholesim::ValueForm::kValue));
+      cells.value(r.screen_row + shift, kColumns[i], wholesim::value_text(r.values[i], wholesim::ValueForm::kValue));
     }
   }
 }
+
+}  // namespace
 
 void EarlysimScreens::earlysim_show_reabsorption_table() {
   platform::Screen& s = machine_.screen;
