@@ -3,6 +3,7 @@
 #include "menus/salutor/salutor.h"
 #include "menus/waypick/waypick.h"
 #include "simulations/bufsim/bufsim.h"
+#include "simulations/earlysim/earlysim.h"
 #include "simulations/tailsim/tailsim.h"
 #include "simulations/wholesim/wholesim.h"
 
@@ -17,6 +18,7 @@ const platform::ProgramTable& program_table() {
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
       {"bufsim", platform::make_program<bufsim::Bufsim>},
+      {"earlysim", platform::make_program<earlysim::Earlysim>},
       {"salutor", platform::make_program<salutor::Salutor>},
       {"tailsim", platform::make_program<tailsim::Tailsim>},
       {"waypick", platform::make_program<waypick::Waypick>},

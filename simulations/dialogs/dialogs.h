@@ -111,8 +111,9 @@ void read_nonzero_number_field(platform::Machine& machine, float row, float colu
 // Prints one line of a parameter dialog's range message at the cursor and
 // blanks the rest of its row. A message stands over the question's hint or
 // its current value, and a longer text there (a value typed with many
-// digits) must not leave its tail beside the message. The cursor stays after
-// the message.
+// digits) must not leave its tail beside the message. A line that does not
+// fit the rest of the cursor's row starts on the next row. The cursor stays
+// after the message.
 void print_message(platform::Screen& screen, std::string_view line);
 
 }  // namespace dialogs

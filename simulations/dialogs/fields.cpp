@@ -98,6 +98,12 @@ void read_nonzero_number_field(platform::Machine& machine, float row, float colu
 }
 
 void print_message(platform::Screen& screen, std::string_view line) {
+  // A line that does not fit the rest of the row starts on the next one, as
+  // printing would put it; its row is blanked there.
+  const int length = static_cast<int>(line.size());
+  if (length <= platform::kTextColumns && screen.cursor_column() + length - 1 > platform::kTextColumns) {
+    screen.print_line();
+  }
   const int row = screen.cursor_row();
   const int end = screen.cursor_column() + static_cast<int>(line.size());  // first cell after it
   screen.print(line);

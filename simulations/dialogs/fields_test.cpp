@@ -180,5 +180,24 @@ TEST(ContinuePrompt, WorksWithoutAMouse) {
   EXPECT_FALSE(rig.script_left());
 }
 
+TEST(RangeMessage, BlanksTheRestOfItsRowAlsoWhenItStartsOnTheNextRow) {
+  Rig rig;
+  platform::Screen& screen = rig.machine().screen;
+  for (int row : {5, 6}) {
+    screen.locate(row, 1);
+    screen.print(std::string(40, 'z').substr(0, 39));
+  }
+  // Fits behind the cursor: printed there, the rest of the row blanked.
+  screen.locate(5, 3);
+  print_message(screen, "short");
+  EXPECT_EQ(rig.row(5), "zzshort" + std::string(33, ' '));
+  // Does not fit the rest of the row: it starts on the next row, as the
+  // printing puts it, and that row's rest is blanked.
+  screen.locate(5, 30);
+  print_message(screen, "The arteriole is maximally dilated!");
+  EXPECT_EQ(rig.row(6), "The arteriole is maximally dilated!" + std::string(5, ' '));
+  EXPECT_EQ(screen.cursor_row(), 6);
+}
+
 }  // namespace
 }  // namespace dialogs

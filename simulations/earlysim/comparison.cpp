@@ -1,0 +1,54 @@
+// earlysim's comparison display and the data-set handlers of its options menu.
+#include "simulations/earlysim/prompts.h"
+#include "simulations/earlysim/rows.h"
+#include "simulations/earlysim/screens.h"
+
+namespace earlysim {
+
+void EarlysimScreens::show_comparison(float first_set, float second_set) {
+  platform::Screen& screen = machine_.screen;
+  for (;;) {
+    earlysim_show_stored_diagram(2, second_set);
+    more_data_prompt(machine_);
+    screen.cls();
+    earlysim_show_stored_reabsorption_table(1, first_set);
+    earlysim_show_stored_reabsorption_table(2, second_set);
+    screen.color(15, 1);
+    if (previous_continue_bar(machine_) == BarResult::kOn) {
+      screen.cls();
+      return;
+    }
+    screen.cls();
+    earlysim_show_stored_diagram(1, first_set);
+  }
+}
+
+datasets::DataSetProgram EarlysimScreens::data_set_program() {
+  datasets::DataSetProgram program;
+  program.rows = kRows;
+  program.pickers = &dialogs::earlysim_pickers;
+  program.item_text = &item_text_;
+  program.set_names = &data_set_names_;
+  program.show_current_side = [this] { earlysim_show_diagram(2); };
+  program.show_stored_side = [this](int set) { earlysim_show_stored_diagram(1, static_cast<float>(set)); };
+  // The display leaves options_choice as the handler was entered with (1 or
+  // 3), never 4, so the options menu follows.
+  program.show_comparison = [this](int first, int second, float&) {
+    show_comparison(static_cast<float>(first), static_cast<float>(second));
+  };
+  return program;
+}
+
+void EarlysimScreens::save_data_set(float& options_choice) {
+  datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice);
+}
+
+void EarlysimScreens::compare_data_sets(float& options_choice) {
+  datasets::compare_data_sets(machine_, data_set_program(), options_choice);
+}
+
+void EarlysimScreens::review_data_sets(float& options_choice) {
+  datasets::review_data_sets(machine_, data_set_program(), options_choice);
+}
+
+}  // namespace earlysim

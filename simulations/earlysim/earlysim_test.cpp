@@ -1,0 +1,300 @@
+// earlysim's run cycle and parameter dialog, driven through the headless
+// machine and read back from the screen's pixels.
+#include "simulations/earlysim/earlysim.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "simulations/dialogs/test_rig.h"
+
+namespace earlysim {
+namespace {
+
+using namespace dialogs::testing_rig;
+
+// earlysim with its model replaced: each run calls `results` with the run's
+// number; without it the real model runs.
+class ScriptedEarlysim : public Earlysim {
+ public:
+  using Earlysim::Earlysim;
+  std::function<void(EarlysimModel&, int)> results;
+  int runs = 0;
+
+ protected:
+  void run_model() override {
+    ++runs;
+    if (results) {
+      results(model(), runs);
+    } else {
+      Earlysim::run_model();
+    }
+  }
+};
+
+std::vector<Input> repeat(const std::string& key, int times) { return std::vector<Input>(times, Key(key)); }
+std::vector<Input> pick(int item) {
+  std::vector<Input> keys = repeat(kDown, item - 1);
+  keys.push_back(Key(kEnter));
+  return keys;
+}
+std::vector<Input> entry(std::string_view typed) {
+  std::vector<Input> keys = Type(typed);
+  keys.push_back(Key(kEnter));
+  return keys;
+}
+struct Script {
+  std::vector<Input> inputs;
+  Script& operator+(const std::vector<Input>& more) {
+    inputs.insert(inputs.end(), more.begin(), more.end());
+    return *this;
+  }
+  Script& operator+(const Input& one) {
+    inputs.push_back(one);
+    return *this;
+  }
+};
+const std::vector<Input> kIntroduction = repeat(" ", 5);
+const std::vector<Input> kKeepInputs = repeat(kEnter, 4);
+
+platform::HandOver run_to_handover(Earlysim& program) {
+  try {
+    program.main();
+  } catch (const platform::HandOver& handover) {
+    return handover;
+  }
+  ADD_FAILURE() << "main returned";
+  return {};
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+TEST(EarlysimDialog, FirstDialogAsksFourQuestionsOnOneScreen) {
+  Rig rig;
+  Earlysim program(rig.machine());
+  rig.script((Script{} + entry("") + entry("") + entry("") + Snapshot() + entry("")).inputs);
+  float which = 1;
+  program.earlysim_ask_parameters(which);
+  const ScreenText s = rig.snapshot(0);
+  EXPECT_EQ(trimmed(s.row(1)), "Mean Arterial Pressure (mmHg)?");
+  EXPECT_EQ(trimmed(s.row(2)), "(Cntrl = 100)");
+  EXPECT_EQ(trimmed(s.row(4)), "Afferent art. resis. (% Control)?");
+  EXPECT_EQ(trimmed(s.row(7)), "Efferent art. resis. (% Control)?");
+  EXPECT_EQ(trimmed(s.row(10)), "Rate of Na-H exchange (% Control)?");
+  EXPECT_EQ(trimmed(s.row(11)), " (Cntrl = 100)");
+  for (int row : {3, 6, 9, 12}) EXPECT_EQ(trimmed(s.row(row)), "") << row;  // no current values
+  EXPECT_EQ(s.colours(2, 1)->fg, 7);
+  EXPECT_EQ(s.colours(1, 1)->fg, 15);
+  EXPECT_EQ(trimmed(rig.row(1)), "") << "the dialog clears the screen at its end";
+}
+
+TEST(EarlysimDialog, LimitsAndMessages) {
+  struct Case {
+    int which;  // 2 pressure, 3 afferent, 4 efferent, 5 Na-H
+    std::string typed;
+    bool refused;
+    std::vector<std::string> message;  // rows from `first_row`, column 1
+    int first_row;
+  };
+  const std::vector<std::string> dilated = {"The arteriole is maximally dilated!", "Try a higher value."};
+  const std::vector<Case> cases = {
+      {2, "50", false, {}, 0},
+      {2, "200", false, {}, 0},
+      {2, "49.9", true, {"The nephron has stopped filtering!"}, 3},
+      {2, "200.1", true, {"I doubt you'd see a mean pressure", " that high in vivo."}, 3},
+      {3, "20", false, {}, 0},
+      {3, "400", false, {}, 0},
+      {3, "19", true, dilated, 2},
+      {3, "401", true, {"The arteriole is maximally constricted!", "Try less resistance."}, 2},
+      {4, "40", false, {}, 0},
+      {4, "39", true, dilated, 2},
+      {4, "400.5", true, {"The arteriole is maximally constricted!", "Try a smaller value."}, 2},
+      {5, "1000", false, {}, 0},
+      {5, ".5", false, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.which) + " " + c.typed);
+    Rig rig;
+    Earlysim program(rig.machine());
+    Script script;
+    script + entry(c.typed);
+    if (c.refused) script + Snapshot() + Key(" ") + Snapshot() + entry("100");
+    rig.script(script.inputs);
+    float which = static_cast<float>(c.which);
+    program.earlysim_ask_parameters(which);
+    EXPECT_FALSE(rig.script_left());
+    const Inputs& in = program.inputs();
+    const float values[] = {in.arterial_pressure, in.afferent_resistance_percent, in.efferent_resistance_percent,
+                            in.na_h_exchange_percent};
+    const float expected = c.refused ? 100.0f : std::stof(c.typed);
+    EXPECT_FLOAT_EQ(values[c.which - 2], expected);
+    if (!c.refused) continue;
+    const ScreenText refused = rig.snapshot(0);
+    for (std::size_t i = 0; i < c.message.size(); ++i) {
+      EXPECT_EQ(trimmed(refused.row(c.first_row + static_cast<int>(i))), c.message[i]);
+    }
+    // The question is asked again on a screen cleared from its row down.
+    const ScreenText again = rig.snapshot(1);
+    EXPECT_NE(again.row(1).find("?"), std::string::npos);
+    EXPECT_EQ(trimmed(again.row(3)).substr(0, 16), "(Current value: ");
+    EXPECT_EQ(trimmed(again.row(4)), "");
+  }
+}
+
+TEST(EarlysimDialog, ARefusedEfferentResistanceKeepsTheFirstTwoQuestions) {
+  Rig rig;
+  Earlysim program(rig.machine());
+  rig.script((Script{} + entry("") + entry("") + entry("39") + Snapshot() + Key(" ") + Snapshot() + entry("") +
+              Key(" ") + entry("50") + entry(""))
+                 .inputs);
+  float which = 1;
+  program.earlysim_ask_parameters(which);
+  const ScreenText message = rig.snapshot(0);
+  // The message runs on from behind the typed value to the next rows.
+  EXPECT_EQ(message.text(7, 35, 2), "39");
+  EXPECT_EQ(trimmed(message.row(8)), "The arteriole is maximally dilated!");
+  EXPECT_EQ(trimmed(message.row(9)), "Try a higher value.");
+  const ScreenText again = rig.snapshot(1);
+  EXPECT_EQ(trimmed(again.row(1)), "Mean Arterial Pressure (mmHg)?");
+  EXPECT_EQ(trimmed(again.row(4)), "Afferent art. resis. (% Control)?");
+  EXPECT_EQ(trimmed(again.row(7)), "Efferent art. resis. (% Control)?");
+  EXPECT_EQ(trimmed(again.row(8)), "(Cntrl = 100)");
+  EXPECT_EQ(trimmed(again.row(9)), "");
+  // The refused value stays until an accepted answer replaces it: an empty
+  // entry was refused again.
+  EXPECT_FLOAT_EQ(program.inputs().efferent_resistance_percent, 50);
+  EXPECT_FLOAT_EQ(program.model().efferent_resistance, 0.04f);
+}
+
+TEST(EarlysimDialog, ZeroOrNothingKeepsTheValueAndModelValuesFollow) {
+  Rig rig;
+  Earlysim program(rig.machine());
+  rig.script((Script{} + entry("150") + entry("200") + entry("50") + entry("25") +  // first dialog
+              Snapshot() + entry("0") + entry("") + entry("0"))
+                 .inputs);
+  float which = 1;
+  program.earlysim_ask_parameters(which);
+  which = 2;
+  program.earlysim_ask_parameters(which);
+  which = 5;
+  program.earlysim_ask_parameters(which);
+  const Inputs& in = program.inputs();
+  EXPECT_EQ(in.arterial_pressure, 150);
+  EXPECT_EQ(in.na_h_exchange_percent, 25);
+  EXPECT_EQ(in.sixth_input, 100);
+  EXPECT_EQ(trimmed(rig.snapshot(0).row(3)), "(Current value:  150 )");
+  const EarlysimModel& m = program.model();
+  EXPECT_EQ(m.arterial_pressure, 150);
+  EXPECT_FLOAT_EQ(m.afferent_resistance, 200 * 0.09f / 100);
+  EXPECT_FLOAT_EQ(m.efferent_resistance, 50 * 0.08f / 100);
+  EXPECT_EQ(m.na_h_exchange_capacity, 100);
+}
+
+TEST(EarlysimCycle, ResultsThenOptionsThenQuit) {
+  Rig rig;
+  ScriptedEarlysim program(rig.machine());
+  rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot() + Key(kLeft) + Key(kEnter) +
+              Snapshot() + Key(" ") + Key("x") + Snapshot() + pick(5))
+                 .inputs);
+  const platform::HandOver handover = run_to_handover(program);
+  EXPECT_EQ(handover.to, "waypick");
+  EXPECT_FALSE(handover.chained);
+  EXPECT_EQ(program.runs, 1);
+  const ScreenText diagram = rig.snapshot(0);
+  EXPECT_EQ(diagram.text(25, 14, 11), "<MORE DATA>");
+  EXPECT_EQ(diagram.text(3, 1, 5), " 100 ");
+  const ScreenText table = rig.snapshot(1);
+  EXPECT_EQ(table.text(2, 2, 36), "DISTRIBUTION OF TUBULAR REABSORPTION");
+  EXPECT_EQ(table.text(24, 3, 17), "<PREVIOUS SCREEN>");
+  EXPECT_EQ(table.text(24, 27, 10), "<CONTINUE>");
+  EXPECT_EQ(rig.snapshot(2).text(25, 14, 11), "<MORE DATA>") << "back to the diagram";
+  EXPECT_NE(rig.snapshot(3).row(2).find("OPTIONS"), std::string::npos);
+  // Rows 7 and 8 hold the run's flows.
+  EXPECT_GT(program.data_sets().at(0, 8), 100);
+  EXPECT_EQ(program.data_sets().at(0, 2), 0);
+  EXPECT_EQ(program.data_sets().at(0, 6), 100);
+}
+
+TEST(EarlysimCycle, WorkingDiagramWhileTheModelRuns) {
+  Rig rig;
+  ScriptedEarlysim program(rig.machine());
+  std::vector<platform::Screen> working;
+  program.results = [&](EarlysimModel& m, int) {
+    working.push_back(rig.machine().screen);
+    m.failure_code = 1;
+  };
+  rig.script((Script{} + kIntroduction + entry("120") + entry("") + entry("") + entry("")).inputs);
+  EXPECT_THROW(program.main(), platform::InputEnded);
+  ASSERT_EQ(working.size(), 1u);
+  const ScreenText s{working[0]};
+  EXPECT_EQ(s.text(16, 17, 10), "WORKING...");
+  EXPECT_EQ(s.colours(16, 17)->fg, 7);
+  EXPECT_EQ(s.text(3, 1, 5), " 120 ");      // the inputs of the coming run
+  EXPECT_EQ(trimmed(s.text(2, 8, 5)), "");  // no flows
+  // Both flow lines solid.
+  for (int y = 157; y <= 166; ++y) EXPECT_EQ(working[0].point(152, y), 15) << y;
+  // Right of the box, which stands over the line.
+  for (int x = 210; x <= 262; ++x) EXPECT_EQ(working[0].point(x, 122), 15) << x;
+}
+
+TEST(EarlysimCycle, FailurePageThenTheChangeMenuThenARunAgain) {
+  Rig rig;
+  ScriptedEarlysim program(rig.machine());
+  program.results = [](EarlysimModel& m, int run) {
+    if (run == 1) {
+      m.failure_code = 1;
+    } else {
+      m.earlysim_run_model();
+    }
+  };
+  rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot() + pick(1) + entry("110") +
+              pick(5) + Key(" ") + Key("x") + pick(4) + Snapshot() + pick(5) + Key(" ") + Key("x") + pick(5))
+                 .inputs);
+  const platform::HandOver handover = run_to_handover(program);
+  EXPECT_EQ(handover.to, "waypick");
+  EXPECT_EQ(program.runs, 3);
+  const ScreenText page = rig.snapshot(0);
+  const std::vector<std::string> lines = {"I'm having trouble calculating", "pressures and flows consistent",
+                                          "with your values. -- Perhaps if", "you chose slightly different",
+                                          "values, I could try again."};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(trimmed(page.text(3 + 2 * static_cast<int>(i), 6, 32)), lines[i]);
+    EXPECT_EQ(trimmed(page.text(4 + 2 * static_cast<int>(i), 6, 32)), "");
+  }
+  EXPECT_EQ(page.text(25, 14, 10), "<CONTINUE>");
+  EXPECT_NE(rig.snapshot(1).row(2).find("CHANGE"), std::string::npos);
+  EXPECT_EQ(rig.snapshot(1).text(12, 6, 15), "RUN MODEL again");
+  // From the options menu after a successful run the picker is "OPTIONS".
+  EXPECT_NE(rig.snapshot(2).row(2).find("OPTIONS"), std::string::npos);
+  EXPECT_EQ(rig.snapshot(2).text(4, 6, 17), "ARTERIAL PRESSURE");
+  EXPECT_EQ(program.data_sets().at(0, 1), 110);
+}
+
+TEST(EarlysimCycle, SaveCompareAndReviewReturnToTheOptionsMenu) {
+  Rig rig;
+  ScriptedEarlysim program(rig.machine());
+  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + Key("x") + pick(2) +
+              pick(4) +                                                         // SAVE DATA into Experiment 3
+              Snapshot() + pick(1) + pick(1) + Key(" ") + Key("x") +            // COMPARE with Control
+              Snapshot() + pick(3) + pick(4) + pick(1) + Key(" ") + Key("x") +  // REVIEW 3 with Control
+              Snapshot() + pick(5))
+                 .inputs);
+  run_to_handover(program);
+  EXPECT_EQ(program.runs, 1);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(rig.snapshot(i).row(2).find("OPTIONS"), std::string::npos) << i;
+    EXPECT_EQ(rig.snapshot(i).text(4, 6, 26), "COMPARE with PREVIOUS DATA") << i;
+  }
+  for (int row = 1; row <= kRows; ++row) {
+    EXPECT_EQ(program.data_sets().at(3, row), program.data_sets().at(0, row)) << row;
+    EXPECT_EQ(program.data_sets().at(6, row), 0) << row;
+  }
+}
+
+}  // namespace
+}  // namespace earlysim

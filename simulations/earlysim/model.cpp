@@ -1,0 +1,212 @@
+// The proximal tubular reabsorption model's set-up, driver and the split of
+// the reabsorption along the tubule.
+#include "simulations/earlysim/model.h"
+
+#include <cmath>
+#include <utility>
+
+namespace earlysim {
+
+EarlysimModel::EarlysimModel(std::function<double()> time_of_day)
+    : nephron::NephronModel(nephron::earlysim_options(), std::move(time_of_day)) {}
+
+float EarlysimModel::oncotic(float c) const { return oncotic_coefficient * c / (1.0f - oncotic_saturation * c); }
+
+void EarlysimModel::earlysim_init_model_constants() {
+  water_reabsorbed_active_late = 0.0f;
+  bicarbonate_reabsorbed_late = 0.0f;
+  chloride_reabsorbed_active_late = 0.0f;
+  species = "human";
+  age = 25.0f;
+  flow_unknowns[2] = 52.0f;
+  flow_unknowns[3] = 18.0f;
+  flow_unknowns[4] = 1.0f;
+  flow_unknowns[1] = 500.0f;
+  oncotic_coefficient = 2.4f;
+  oncotic_saturation = 0.046f;
+  plasma_protein = 7.0f;
+  plasma_potassium = 4.0f;
+  whole_body_factor = 2.4f;
+  plasma_pco2 = 40.0f;
+  plasma_urea = 3.0f;
+  urea_entry_permeability = 0.06f;
+  feedback_target_flow = 18.5f;
+  hematocrit = 0.45f;
+  tubular_coefficient = 0.1f;
+  filtration_coefficient = 3.8f;
+  peritubular_coefficient = 24.0f;
+  cortical_water_permeability = 0.0053f;
+  plasma_ph = 7.4f;
+  venous_resistance = 0.053f;
+  distal_lumen_resistance = 2.0f;
+  proximal_lumen_resistance = 0.5f;
+  chloride_reflection = 0.96f;
+  bicarbonate_reflection = 0.5f;
+  diluting_pump_capacity = 1000.0f;
+  potassium_secretion_factor = 4.33f;
+  tubular_coefficient_slope = 0.45f;
+  tubular_coefficient_base = 14.6f;
+  // The hormone and nerve factors at control and the medullary and feedback
+  // constants of the total nephron: set, though nothing here reads them.
+  aldosterone_factor = 8.0f;
+  adh_factor = 3.0f;
+  nerve_factor = 1.0f;
+  renin_factor = 2.0f;
+  feedback_gain = 5.0f;
+  afferent_resistance_max = 0.2f;
+  afferent_resistance_min = 0.05f;
+  medullary_water_permeability = 0.0004f;
+  medullary_urea_permeability = 0.00005f;
+  sodium_pump_rate = 34.2f;
+  medullary_uptake_coefficient = 0.1f;
+  medullary_nacl_reflection = 0.9f;
+  medullary_urea_reflection = 0.5f;
+  medullary_nacl_permeability = 0.00001f;
+  duct_osmolality_step = 25.0f;
+  duct_urea_step = 50.0f;
+  interstitial_osmolality_step = 48.0f;
+  // The diluting segment reads the interstitial urea at level 2: 134.
+  interstitial_urea_step = 84.0f;
+  seed_medullary_levels();
+}
+
+void EarlysimModel::earlysim_set_model_parameters() {
+  plasma_bicarbonate = 0.0301f * plasma_pco2 * std::exp((plasma_ph - 6.1f) * 2.30259f);
+  oncotic_pressure = oncotic(plasma_protein);
+  whole_body_factor = 2.4f;
+  distal_outflow = 0.0f;
+  duct_entry_osmolality = 0.0f;
+  duct_entry_potassium = 0.0f;
+}
+
+void EarlysimModel::earlysim_run_model() {
+  counts = {};
+  run_start_time = clock_whole_seconds();
+  mean_capillary_protein = plasma_protein;
+  flow_unknowns[3] = feedback_target_flow;
+  earlysim_set_model_parameters();
+  apply_feedback();
+  kidney_plasma_flow = (1.0f - hematocrit) * flow_unknowns[1] * whole_body_factor;
+  kidney_filtration_rate = flow_unknowns[2] * whole_body_factor;
+  distribute_reabsorption();
+
+  // A division that met a zero (a Na-H exchange rate that rounds to no
+  // capacity, a flow that vanished) must not pass as a success and put an
+  // infinity or a NaN on the screens: it is a failed run.
+  if (failure_code == 0.0f) {
+    const float results[] = {kidney_plasma_flow,
+                             kidney_filtration_rate,
+                             interstitial_pressure,
+                             bowman_pressure,
+                             bicarbonate_load,
+                             chloride_load,
+                             efferent_plasma_flow,
+                             peritubular_oncotic_pressure,
+                             bicarbonate_length,
+                             water_reabsorbed_early,
+                             water_reabsorbed_active_late,
+                             water_reabsorbed_late,
+                             bicarbonate_reabsorbed_early,
+                             bicarbonate_reabsorbed_late,
+                             chloride_reabsorbed_early,
+                             chloride_reabsorbed_active_late,
+                             chloride_reabsorbed_late,
+                             bicarbonate_end_flow,
+                             bicarbonate_end_chloride,
+                             bicarbonate_end_concentration,
+                             peritubular_flow_early,
+                             peritubular_flow_end,
+                             peritubular_oncotic_early,
+                             peritubular_oncotic_end};
+    for (float value : results) {
+      if (!std::isfinite(value)) failure_code = 1.0f;
+    }
+  }
+  // Some accepted inputs leave the network in a state no nephron can be in:
+  // more filtered than the plasma brings, or more water, chloride or
+  // bicarbonate reabsorbed than was filtered, which would show negative
+  // flows and concentrations as a result. Those runs failed too.
+  const float f2 = flow_unknowns[2];
+  const float water_left = f2 - (water_reabsorbed_early + water_reabsorbed_active_late + water_reabsorbed_late);
+  const float chloride_left =
+      chloride_load - (chloride_reabsorbed_early + chloride_reabsorbed_active_late + chloride_reabsorbed_late);
+  const float bicarbonate_left = bicarbonate_load - (bicarbonate_reabsorbed_early + bicarbonate_reabsorbed_late);
+  if (efferent_plasma_flow <= 0.0f || bicarbonate_end_flow <= 0.0f || water_left < 0.0f || chloride_left < 0.0f ||
+      bicarbonate_left < 0.0f) {
+    failure_code = 1.0f;
+  }
+}
+
+void EarlysimModel::distribute_reabsorption() {
+  const float f1 = flow_unknowns[1];
+  const float f2 = flow_unknowns[2];
+  const float na = na_h_exchange_capacity;
+  const float cc = cotransport_capacity;
+  const float tc = tubular_coefficient;
+
+  bicarbonate_load = f2 * 24.0f;
+  chloride_load = f2 * 105.0f;
+  efferent_plasma_flow = (1.0f - hematocrit) * f1 - f2;
+  const float protein_flow = (1.0f - hematocrit) * plasma_protein * f1;
+  peritubular_oncotic_pressure = oncotic(protein_flow / efferent_plasma_flow);
+  bicarbonate_length = bicarbonate_load / na * 0.9f;
+
+  if (bicarbonate_length < 15.0f) {
+    const float l = bicarbonate_length;
+    const float e = l < 5.0f ? l : 5.0f;
+    water_reabsorbed_early = (na / (tc * 150.0f) * e + cc / (tc * 150.0f) * e) * tc;
+    bicarbonate_reabsorbed_early = e * na;
+    chloride_reabsorbed_early = e * cc;
+    if (l > 5.0f) {
+      const float m = l - 5.0f;
+      water_reabsorbed_active_late = (na / (tc * 150.0f) * m + cc / (tc * 150.0f) * m) * tc;
+      bicarbonate_reabsorbed_late = m * na;
+      chloride_reabsorbed_active_late = m * cc;
+    }
+    bicarbonate_end_flow = f2 - (water_reabsorbed_early + water_reabsorbed_active_late);
+    const float rc = chloride_load - (chloride_reabsorbed_early + chloride_reabsorbed_active_late);
+    bicarbonate_end_chloride = rc / bicarbonate_end_flow;
+    const float rb = bicarbonate_load - (bicarbonate_reabsorbed_early + bicarbonate_reabsorbed_late);
+    bicarbonate_end_concentration = rb / bicarbonate_end_flow;
+
+    cotransport_drive = cc / (tc * 150.0f) * (15.0f - l);
+    anion_drive = (chloride_reflection - bicarbonate_reflection) * 416.88f;
+    const float wp = anion_drive * tc;
+    water_reabsorbed_late = wp + cotransport_drive * tc;
+    chloride_reabsorbed_late = (15.0f - l) * cc + wp * 105.0f;
+  } else {
+    water_reabsorbed_early = (na / (tc * 150.0f) * 5.0f + cc / (tc * 150.0f) * 5.0f) * tc;
+    water_reabsorbed_active_late = 0.0f;
+    bicarbonate_end_flow = f2 - water_reabsorbed_early;
+    bicarbonate_reabsorbed_early = na * 5.0f;
+    chloride_reabsorbed_early = cc * 5.0f;
+
+    const float rc = chloride_load - chloride_reabsorbed_early;
+    const float rb = bicarbonate_load - na * 5.0f;
+    bicarbonate_end_concentration = rb / bicarbonate_end_flow;
+    bicarbonate_end_chloride = rc / bicarbonate_end_flow;
+
+    cotransport_drive = cc / (tc * 150.0f) * 10.0f;
+    const float db = na / (tc * 150.0f) * 10.0f;
+    const float wp = anion_drive > 0.0f ? anion_drive * tc : 0.0f;
+    water_reabsorbed_late = wp + (db + cotransport_drive) * tc;
+    bicarbonate_reabsorbed_late = na * 10.0f;
+    chloride_reabsorbed_active_late = 0.0f;
+    chloride_reabsorbed_late = cc * 10.0f + wp * 105.0f;
+  }
+
+  peritubular_flow_early = efferent_plasma_flow + water_reabsorbed_early;
+  peritubular_flow_end = peritubular_flow_early + water_reabsorbed_active_late + water_reabsorbed_late;
+  peritubular_oncotic_early = oncotic(protein_flow / peritubular_flow_early);
+  peritubular_oncotic_end = oncotic(protein_flow / peritubular_flow_end);
+}
+
+void set_inputs(EarlysimModel& model, float arterial_pressure, float afferent_percent, float efferent_percent,
+                float na_h_exchange_percent) {
+  model.arterial_pressure = arterial_pressure;
+  model.afferent_resistance = afferent_percent * 0.09f / 100.0f;
+  model.efferent_resistance = efferent_percent * 0.08f / 100.0f;
+  model.na_h_exchange_capacity = std::floor(na_h_exchange_percent * 400.0f / 100.0f + 0.5f);
+}
+
+}  // namespace earlysim

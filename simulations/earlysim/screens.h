@@ -1,0 +1,61 @@
+// earlysim's result screens (the nephron diagram and the reabsorption
+// table, each with its twin for a stored set), the comparison display, the
+// introduction and the data-set handlers of the options menu. They read the
+// program's data-set table; they never run the model.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/machine.h"
+#include "simulations/datasets/data_set_table.h"
+#include "simulations/datasets/data_sets.h"
+#include "simulations/dialogs/dialogs.h"
+#include "simulations/wholesim/value_cells.h"
+
+namespace earlysim {
+
+inline constexpr std::uint16_t dotted_style = 0x5555;
+
+class EarlysimScreens {
+ public:
+  EarlysimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, dialogs::ItemTexts& item_text,
+                  const datasets::DataSetLabels& data_set_labels, const dialogs::ItemTexts& data_set_names);
+
+  void earlysim_show_introduction();
+  // mode 1: the diagram with the inputs and "WORKING..."; 0: with the values
+  // of set 0; 2: as 0 under "EXPT:Current". Clears the screen first.
+  void earlysim_show_diagram(float mode);
+  // side 1: the whole diagram of `set` under "EXPT: " and its label; side 2:
+  // only its values in colour 7 beside those on the screen. Does not clear.
+  void earlysim_show_stored_diagram(float side, float set);
+  void earlysim_show_reabsorption_table();  // set 0; clears the screen first
+  void earlysim_show_stored_reabsorption_table(float side, float set);
+  // The first side of the diagram is on the screen; shows the second set
+  // beside it, then both tables, until "<CONTINUE>".
+  void show_comparison(float first_set, float second_set);
+
+  void save_data_set(float& options_choice);
+  void compare_data_sets(float& options_choice);
+  void review_data_sets(float& options_choice);
+
+  dialogs::BoxCoords& box_coords() { return box_coords_; }
+
+ private:
+  int set_index(float set) const;
+  void caption(float side, int set);
+  void draw_diagram(int set, bool current, bool with_values);
+  void diagram_values(int set);
+  void bicarbonate_sites(int set, int x, int colour);
+  void table_headings();
+  datasets::DataSetProgram data_set_program();
+
+  platform::Machine& machine_;
+  datasets::DataSetTable& data_sets_;
+  dialogs::ItemTexts& item_text_;
+  const datasets::DataSetLabels& data_set_labels_;
+  const dialogs::ItemTexts& data_set_names_;
+  dialogs::BoxCoords box_coords_{};
+  wholesim::CellWriter cells_;
+};
+
+}  // namespace earlysim
