@@ -26,8 +26,8 @@ TEST(TailsimReplay, FromStartThroughTwoRunsAComparisonAndAChangeToQuit) {
   EXPECT_EQ(road.status, 0) << road.output;
   ASSERT_EQ(road.screens.size(), 10u) << road.output;
   const auto at = [&](std::size_t screen, int row, int column, const std::string& text) {
-    return road.screens[screen][static_cast<std::size_t>(row - 1)].substr(
-               static_cast<std::size_t>(column - 1), text.size()) == text;
+    return road.screens[screen][static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),
+                                                                          text.size()) == text;
   };
 
   EXPECT_TRUE(at(0, 6, 11, "THE DISTAL NEPHRON"));

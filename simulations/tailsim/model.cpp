@@ -55,11 +55,10 @@ void TailsimModel::tailsim_run_model() {
   // A division that met a zero somewhere must not pass as a success: an
   // infinite or undefined result of a run counts as a calculation failure.
   if (failure_code == 0.0f) {
-    const float results[] = {proximal_outflow,      diluting_osmolality,   plasma_potassium,
-                             distal_urea,           distal_osmolality,     distal_outflow,
-                             duct_entry_sodium,     duct_entry_potassium,  duct_entry_urea,
-                             duct_entry_osmolality, urine_osmolality,      kidney_urine_flow,
-                             urine_sodium,          urine_potassium,       urine_urea};
+    const float results[] = {proximal_outflow,  diluting_osmolality,   plasma_potassium,  distal_urea,
+                             distal_osmolality, distal_outflow,        duct_entry_sodium, duct_entry_potassium,
+                             duct_entry_urea,   duct_entry_osmolality, urine_osmolality,  kidney_urine_flow,
+                             urine_sodium,      urine_potassium,       urine_urea};
     for (float value : results) {
       if (!std::isfinite(value)) failure_code = 1.0f;
     }

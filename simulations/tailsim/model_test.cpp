@@ -79,14 +79,13 @@ TEST_F(Tailsim, FailureCodesOfTheDriver) {
     float code;
   };
   const Case cases[] = {
-      {{100, 100, 100}, 0},  // control
-      {{200, 1000, 410}, 0},
-      {{50, 20, 47}, 4},     // no urine
-      {{88, 101, 130}, 3},   // all sodium reabsorbed, aldosterone above control
-      {{90, 20, 100}, 6},    // the same with neither hormone to blame
-      {{50, 100, 1}, 5},     // the same with ADH below control
-      {{50, 120, 1}, 5},     // 5 wins over 3
-      {{60, 240, 47}, 1},    // the network does not settle
+      {{100, 100, 100}, 0},                      // control
+      {{200, 1000, 410}, 0}, {{50, 20, 47}, 4},  // no urine
+      {{88, 101, 130}, 3},                       // all sodium reabsorbed, aldosterone above control
+      {{90, 20, 100}, 6},                        // the same with neither hormone to blame
+      {{50, 100, 1}, 5},                         // the same with ADH below control
+      {{50, 120, 1}, 5},                         // 5 wins over 3
+      {{60, 240, 47}, 1},                        // the network does not settle
   };
   for (const Case& c : cases) {
     TailsimModel fresh{[this] { return now; }};
@@ -153,8 +152,8 @@ TEST_F(Tailsim, EveryAcceptedInputEndsInAResultOrACodeWithFiniteResults) {
         const float code = run({pressure, aldosterone, adh});
         ASSERT_TRUE(code == 0 || code == 1 || code == 3 || code == 4 || code == 5 || code == 6) << code;
         if (code != 0) continue;
-        for (float value : {model.kidney_urine_flow, model.urine_osmolality, model.urine_sodium,
-                            model.urine_potassium, model.urine_urea, model.duct_entry_osmolality}) {
+        for (float value : {model.kidney_urine_flow, model.urine_osmolality, model.urine_sodium, model.urine_potassium,
+                            model.urine_urea, model.duct_entry_osmolality}) {
           EXPECT_TRUE(std::isfinite(value)) << pressure << " " << aldosterone << " " << adh;
         }
       }

@@ -24,19 +24,21 @@ constexpr std::string_view kAdhPrompt[] = {"Plasma ADH level (% Control)?"};
 
 InputLayout layout(int which) {
   switch (which) {
-    case kPressure: return {kPressurePrompt, "(Cntrl = 100)", 1, 31};
-    case kAldosterone: return {kAldosteronePrompt, " (Cntrl = 100)", 4, 14};
-    default: return {kAdhPrompt, "(Cntrl = 100)", 8, 30};
+    case kPressure:
+      return {kPressurePrompt, "(Cntrl = 100)", 1, 31};
+    case kAldosterone:
+      return {kAldosteronePrompt, " (Cntrl = 100)", 4, 14};
+    default:
+      return {kAdhPrompt, "(Cntrl = 100)", 8, 30};
   }
 }
 
 constexpr std::string_view kPressureLow[] = {"The nephron has stopped filtering!"};
 constexpr std::string_view kPressureHigh[] = {"I doubt you'd see a mean pressure", " that high in vivo."};
-constexpr std::string_view kAldosteroneLow[] = {"That's a bit lower than what we would",
-                                                "   normally expect to see.", "Try a higher value.     "};
+constexpr std::string_view kAldosteroneLow[] = {"That's a bit lower than what we would", "   normally expect to see.",
+                                                "Try a higher value.     "};
 constexpr std::string_view kAldosteroneHigh[] = {"That's getting a bit high", "Try a lower value.     "};
-constexpr std::string_view kAdhLow[] = {"There must be some circulating hormone!",
-                                        "Try a higher value.             "};
+constexpr std::string_view kAdhLow[] = {"There must be some circulating hormone!", "Try a higher value.             "};
 constexpr std::string_view kAdhHigh[] = {"That's somewhat higher than", "  the normal range.     ",
                                          "Try a smaller value.         "};
 
@@ -83,8 +85,7 @@ void Tailsim::ask_input(int which, bool all_on_one_screen) {
       screen.print(")");
     }
     screen.color(15, 1);
-    dialogs::read_number_field(machine_, static_cast<float>(entry_row),
-                               static_cast<float>(place.entry_column), value);
+    dialogs::read_number_field(machine_, static_cast<float>(entry_row), static_cast<float>(place.entry_column), value);
 
     std::span<const std::string_view> message;
     switch (which) {
@@ -126,8 +127,7 @@ void Tailsim::tailsim_change_parameters() {
     item_text_[4] = "RUN MODEL again";
     const float kind = model_.failure_code > 0 ? 2.0f : 6.0f;
     float item = 0;
-    dialogs::choose_option(machine_, item, kind, dialogs::tailsim_pickers, item_text_,
-                           screens_.data_set_names());
+    dialogs::choose_option(machine_, item, kind, dialogs::tailsim_pickers, item_text_, screens_.data_set_names());
     item = item + 1;
     if (!(item < 5)) return;
     tailsim_ask_parameters(item);

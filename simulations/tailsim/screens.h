@@ -16,8 +16,7 @@ namespace tailsim {
 
 class TailsimScreens {
  public:
-  TailsimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets,
-                 dialogs::ItemTexts& item_text);
+  TailsimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, dialogs::ItemTexts& item_text);
 
   void tailsim_show_introduction();
 

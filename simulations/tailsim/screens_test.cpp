@@ -22,7 +22,6 @@ struct BarCase {
   bool back;
 };
 
-
 TEST(PreviousContinueBar, KeysAndClicksGiveTheirResultAndNothingElseEndsTheWait) {
   const std::vector<BarCase> keys = {
       {"Enter keeps <CONTINUE>", {Key(kEnter)}, false},

@@ -88,8 +88,7 @@ void Tailsim::store_results() {
   row(15) = round_decimals(levels.duct_osmolality[3] + levels.duct_urea[3], 0);
   row(16) = round_decimals(m.urine_osmolality, 0);
   for (int level = 1; level <= 4; ++level) {
-    row(16 + level) =
-        round_decimals(levels.interstitial_osmolality[level] + levels.interstitial_urea[level], 0);
+    row(16 + level) = round_decimals(levels.interstitial_osmolality[level] + levels.interstitial_urea[level], 0);
   }
   row(21) = round_decimals(m.kidney_urine_flow, 2);
   row(22) = round_decimals(m.urine_sodium, 1);
@@ -113,18 +112,26 @@ void Tailsim::options_menu() {
   item_text_[3] = "REVIEW old DATA";
   item_text_[4] = "CHANGE parameter VALUES";
   item_text_[5] = "QUIT";
-  dialogs::choose_option(machine_, options_choice_, 1, dialogs::tailsim_pickers, item_text_,
-                         screens_.data_set_names());
+  dialogs::choose_option(machine_, options_choice_, 1, dialogs::tailsim_pickers, item_text_, screens_.data_set_names());
   if (options_choice_ == 5) machine_.run_program(menus::kWaypick);
 }
 
 void Tailsim::dispatch() {
   switch (platform::round_half_even(options_choice_)) {
-    case 1: screens_.compare_data_sets(options_choice_); break;
-    case 2: screens_.save_data_set(options_choice_); break;
-    case 3: screens_.review_data_sets(options_choice_); break;
-    case 4: tailsim_change_parameters(); break;
-    default: break;
+    case 1:
+      screens_.compare_data_sets(options_choice_);
+      break;
+    case 2:
+      screens_.save_data_set(options_choice_);
+      break;
+    case 3:
+      screens_.review_data_sets(options_choice_);
+      break;
+    case 4:
+      tailsim_change_parameters();
+      break;
+    default:
+      break;
   }
 }
 

@@ -86,8 +86,8 @@ TEST(TailsimCycle, ARunAtControlStoresItsRowsSavesAllThirtyOneAndQuitsToTheProgr
   std::optional<platform::Screen> working_screen;
   program.before_run = [&] { working_screen = rig.machine().screen; };
   // "SAVE DATA" into the fourth item (Experiment 3), then "QUIT".
-  rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot() + Key("x") +
-              Snapshot() + pick(2) + pick(4) + Snapshot() + pick(5))
+  rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot() + Key("x") + Snapshot() +
+              pick(2) + pick(4) + Snapshot() + pick(5))
                  .inputs);
   const platform::HandOver handover = run_to_handover(program);
   EXPECT_EQ(handover.to, "waypick");
@@ -101,10 +101,11 @@ TEST(TailsimCycle, ARunAtControlStoresItsRowsSavesAllThirtyOneAndQuitsToTheProgr
   EXPECT_EQ(sets.at(0, 4), datasets::round_decimals(m.proximal_outflow * 2.4f, 1));
   EXPECT_EQ(sets.at(0, 5), datasets::round_decimals(m.diluting_osmolality / 2, 1));
   EXPECT_EQ(sets.at(0, 13), datasets::round_decimals(m.duct_entry_osmolality, 0));
-  EXPECT_EQ(sets.at(0, 14), datasets::round_decimals(m.medullary_levels.duct_osmolality[2] +
-                                                         m.medullary_levels.duct_urea[2], 0));
-  EXPECT_EQ(sets.at(0, 20), datasets::round_decimals(m.medullary_levels.interstitial_osmolality[4] +
-                                                         m.medullary_levels.interstitial_urea[4], 0));
+  EXPECT_EQ(sets.at(0, 14),
+            datasets::round_decimals(m.medullary_levels.duct_osmolality[2] + m.medullary_levels.duct_urea[2], 0));
+  EXPECT_EQ(sets.at(0, 20),
+            datasets::round_decimals(
+                m.medullary_levels.interstitial_osmolality[4] + m.medullary_levels.interstitial_urea[4], 0));
   EXPECT_EQ(sets.at(0, 21), datasets::round_decimals(m.kidney_urine_flow, 2));
   EXPECT_EQ(sets.at(0, 24), datasets::round_decimals(m.urine_urea, 0));
   EXPECT_GT(sets.at(0, 16), 300);  // concentrated urine at control
@@ -170,9 +171,9 @@ TEST(TailsimCycle, FailurePagesLeadToTheChangeMenuAndKeepTheLastResults) {
 TEST(TailsimCycle, ChangeThenRunAgainAtOnceRerunsFromFreshConstants) {
   Rig rig;
   ScriptedTailsim program(rig.machine());
-  rig.script((Script{} + kIntroduction + kKeepInputs + kThroughResults + pick(4) + pick(4) +
-              kThroughResults + Snapshot())
-                 .inputs);
+  rig.script(
+      (Script{} + kIntroduction + kKeepInputs + kThroughResults + pick(4) + pick(4) + kThroughResults + Snapshot())
+          .inputs);
   EXPECT_THROW(program.main(), platform::InputEnded);
   EXPECT_EQ(program.runs, 2);
   EXPECT_EQ(program.inits, 2);
@@ -183,8 +184,8 @@ TEST(TailsimCycle, ChangeThenRunAgainAtOnceRerunsFromFreshConstants) {
 TEST(TailsimCycle, PreviousScreenRedrawsTheDiagramAsOftenAsAsked) {
   Rig rig;
   ScriptedTailsim program(rig.machine());
-  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + Key(kBackspace) + Snapshot() + Key(" ") +
-              Key(kLeft) + Key(kEnter) + Snapshot() + Key(" ") + Key("x") + Snapshot())
+  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + Key(kBackspace) + Snapshot() + Key(" ") + Key(kLeft) +
+              Key(kEnter) + Snapshot() + Key(" ") + Key("x") + Snapshot())
                  .inputs);
   EXPECT_THROW(program.main(), platform::InputEnded);
   ASSERT_EQ(rig.snapshot_count(), 3u);
@@ -200,8 +201,8 @@ TEST(TailsimCycle, CompareShowsTheCurrentRunBesideAStoredSetAndReturnsToTheOptio
   Rig rig;
   ScriptedTailsim program(rig.machine());
   // Save as "Control", then compare with it (item 1, set 6).
-  rig.script((Script{} + kIntroduction + kKeepInputs + kThroughResults + pick(2) + pick(1) + pick(1) +
-              pick(1) + Snapshot() + Key(" ") + Snapshot() + Key("x") + Snapshot())
+  rig.script((Script{} + kIntroduction + kKeepInputs + kThroughResults + pick(2) + pick(1) + pick(1) + pick(1) +
+              Snapshot() + Key(" ") + Snapshot() + Key("x") + Snapshot())
                  .inputs);
   EXPECT_THROW(program.main(), platform::InputEnded);
   ASSERT_EQ(rig.snapshot_count(), 3u);
@@ -219,7 +220,7 @@ TEST(TailsimCycle, CompareShowsTheCurrentRunBesideAStoredSetAndReturnsToTheOptio
 
 struct LimitCase {
   const char* name;
-  std::vector<Input> inputs;  // ends with an accepted entry
+  std::vector<Input> inputs;         // ends with an accepted entry
   std::vector<std::string> message;  // from the message's first row, empty: none
   int message_row;
 };
@@ -229,10 +230,7 @@ TEST(TailsimParameters, EveryLimitAtBothEdgesWithItsMessage) {
       {"pressure 50", entry("50"), {}, 0},
       {"pressure 200", entry("200"), {}, 0},
       {"pressure 49.9", entry("49.9"), {"The nephron has stopped filtering!"}, 3},
-      {"pressure 200.1",
-       entry("200.1"),
-       {"I doubt you'd see a mean pressure", " that high in vivo."},
-       3},
+      {"pressure 200.1", entry("200.1"), {"I doubt you'd see a mean pressure", " that high in vivo."}, 3},
       {"aldosterone 20", Script{}.operator+(Key(kEnter)).operator+(entry("20")).inputs, {}, 0},
       {"aldosterone 19.9",
        Script{}.operator+(Key(kEnter)).operator+(entry("19.9")).inputs,
@@ -316,8 +314,7 @@ TEST(TailsimParameters, TheDialogScreenAndASingleQuestionWithItsRefusedCurrentVa
   // empty entry keeps it and it is refused again; then 300.
   Rig single;
   ScriptedTailsim alone(single.machine());
-  single.script((Script{} + entry("500") + Key(" ") + Snapshot() + Key(kEnter) + Key(" ") + entry("300"))
-                    .inputs);
+  single.script((Script{} + entry("500") + Key(" ") + Snapshot() + Key(kEnter) + Key(" ") + entry("300")).inputs);
   float adh = 4;
   alone.tailsim_ask_parameters(adh);
   EXPECT_EQ(single.snapshot(0).text(1, 1, 29), "Plasma ADH level (% Control)?");
