@@ -101,3 +101,13 @@ void read_nonzero_number_field(platform::Machine& machine, float row, float colu
 void print_message(platform::Screen& screen, std::string_view line);
 
 }  // namespace dialogs
+
+namespace dialogs {
+
+// ---------------------------------------------------------------- more data
+// "<MORE DATA>" at (25, 14) in 7 on 1, then the colours 15 on 1; waits for
+// any key or a left click anywhere (taken on release). Clears nothing: the
+// caller removes the prompt.
+void more_data_prompt(platform::Machine& machine);
+
+}  // namespace dialogs
