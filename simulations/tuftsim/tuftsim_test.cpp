@@ -57,6 +57,22 @@ TEST(TuftsimCycle, FailurePagesLeadToTheChangeMenu) {
   }
 }
 
+TEST(TuftsimCycle, TooLowAPressureStopsTheRealModelWithPageTwo) {
+  Rig rig;
+  ScriptedTuftsim program(rig.machine());  // the real model
+  // 50 mmHg at control resistances leaves Bowman's space below 0; the change
+  // menu follows, and 100 mmHg runs again to the diagram.
+  rig.script((Script{} + kIntroduction + entry("50") + repeat(kEnter, 3) + Snapshot() + Key(" ") + pick(1) +
+              entry("100") + pick(5) + Key(" ") + Snapshot() + Key(" ") + pick(5))
+                 .inputs);
+  run_to_handover(program);
+  EXPECT_EQ(program.runs, 2);
+  EXPECT_EQ(rig.snapshot(0).text(4, 6, 27), "Not enough flow is entering");
+  EXPECT_EQ(rig.snapshot(1).text(10, 1, 5), " 100 ");
+  EXPECT_EQ(program.data_sets().at(0, 1), 100);
+  EXPECT_GT(program.data_sets().at(0, 10), 0);
+}
+
 TEST(TuftsimCycle, ControlRunStoresRoundedResultsSavesAsControlAndQuits) {
   Rig rig;
   ScriptedTuftsim program(rig.machine());  // the real model
