@@ -101,11 +101,15 @@ void TuftsimModel::tuftsim_run_model() {
   compute_capillary_profile();
   if (bowman_pressure < 0.0f) failure_code = 2.0f;
 
-  // A division that met a zero (a segment whose plasma flow reached 0, a
-  // protein concentration at the saturation of the oncotic formula) must not
-  // pass as a success: its infinity or not-a-number would reach the rows
-  // and the plot.
+  // A capillary that has filtered away all its plasma cannot go on: the
+  // next segment would divide by a flow of 0 or take a negative one for a
+  // protein concentration. Within the dialog's limits the flow leaving the
+  // capillary stays above 50 nl/min; beyond them such a run, like one whose
+  // values are not finite, is a run that failed, not a result to show.
   if (failure_code == 0.0f) {
+    for (int s = 0; s <= kSegments; ++s) {
+      if (!(segment_plasma_flow[s] > 0.0f)) failure_code = 1.0f;
+    }
     bool finite = std::isfinite(glomerular_pressure) && std::isfinite(peritubular_pressure) &&
                   std::isfinite(oncotic_pressure) && std::isfinite(kidney_plasma_flow) &&
                   std::isfinite(kidney_efferent_plasma_flow) && std::isfinite(bowman_pressure) &&

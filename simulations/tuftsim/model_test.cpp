@@ -131,16 +131,28 @@ TEST(TuftsimModel, ProfileAroundTheBalanceOfPressures) {
   }
 }
 
-TEST(TuftsimModel, APlasmaFlowUsedUpIsAFailureNotANumberOnTheScreen) {
+TEST(TuftsimModel, APlasmaFlowUsedUpIsAFailure) {
   // A filtration coefficient far beyond the dialog's limits filters the
-  // whole plasma away within the capillary; the run must not succeed with
-  // infinite or undefined segment values.
-  TuftsimModel m = fresh();
-  run(m, {200, 20, 400, 2400.0f});
-  if (m.failure_code == 0.0f) {
-    for (int s = 1; s <= kSegments; ++s) {
-      EXPECT_TRUE(std::isfinite(m.segment_oncotic_pressure[s])) << s;
-      EXPECT_TRUE(std::isfinite(m.segment_filtration[s])) << s;
+  // whole plasma away within the capillary: the run fails instead of showing
+  // negative flows and pressures.
+  for (float kf : {400.0f, 2400.0f}) {
+    TuftsimModel m = fresh();
+    run(m, {100, 20, 400, kf});
+    EXPECT_EQ(m.failure_code, 1.0f) << kf;
+  }
+  // At the corners of the accepted inputs the plasma lasts the whole capillary.
+  for (float pressure : {50.0f, 200.0f}) {
+    for (float afferent : {20.0f, 400.0f}) {
+      for (float efferent : {40.0f, 400.0f}) {
+        for (float kf : {4.21f, 16.8f}) {
+          TuftsimModel m = fresh();
+          run(m, {pressure, afferent, efferent, kf});
+          if (m.failure_code != 0.0f) continue;
+          for (int s = 0; s <= kSegments; ++s) {
+            EXPECT_GT(m.segment_plasma_flow[s], 0.0f) << pressure << " " << afferent << " " << efferent << " " << kf;
+          }
+        }
+      }
     }
   }
 }
