@@ -3,6 +3,7 @@
 #include "menus/salutor/salutor.h"
 #include "menus/waypick/waypick.h"
 #include "simulations/bufsim/bufsim.h"
+#include "simulations/tailsim/tailsim.h"
 #include "simulations/tuftsim/tuftsim.h"
 #include "simulations/wholesim/wholesim.h"
 
@@ -18,6 +19,7 @@ const platform::ProgramTable& program_table() {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
       {"bufsim", platform::make_program<bufsim::Bufsim>},
       {"salutor", platform::make_program<salutor::Salutor>},
+      {"tailsim", platform::make_program<tailsim::Tailsim>},
       {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
       {"waypick", platform::make_program<waypick::Waypick>},
       {"wholesim", platform::make_program<wholesim::Wholesim>},

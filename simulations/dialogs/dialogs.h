@@ -84,6 +84,21 @@ enum class ContinueStyle { kStandard, kBufsim };
 void wait_continue_click(platform::Machine& machine, float row,
                          ContinueStyle style = ContinueStyle::kStandard);
 
+// ---------------------------------------------------------------- result pages
+// "<MORE DATA>" at (25, 14) in 7 on 1: waits for any key or a left click
+// anywhere (taken on release).
+void more_data_prompt(platform::Machine& machine);
+// "<PREVIOUS SCREEN>" at (24, 3) and "<CONTINUE>" at (24, 27), the selected
+// one in 7; the arrows move the selection, Enter takes it, Backspace goes back
+// and a lower-case "x" goes on at once; a left click on rows 24-25 left of
+// mouse column 38 goes back, right of 54 goes on. True: back.
+bool previous_continue_bar(platform::Machine& machine);
+
+// ---------------------------------------------------------------- failure page
+// The page of a failed model run's code, from row 3 at column 6 inside a
+// double frame, closed by the continue prompt (which clears the screen).
+void show_failure_page(platform::Machine& machine, float failure_code);
+
 // ---------------------------------------------------------------- number fields
 // Key-by-key entry at (row, column): digits and the point (and the minus sign
 // with accept_minus, "bufsim"), Backspace, Enter. The echo never goes past
@@ -99,15 +114,5 @@ void read_nonzero_number_field(platform::Machine& machine, float row, float colu
 // digits) must not leave its tail beside the message. The cursor stays after
 // the message.
 void print_message(platform::Screen& screen, std::string_view line);
-
-}  // namespace dialogs
-
-namespace dialogs {
-
-// ---------------------------------------------------------------- more data
-// "<MORE DATA>" at (25, 14) in 7 on 1, then the colours 15 on 1; waits for
-// any key or a left click anywhere (taken on release). Clears nothing: the
-// caller removes the prompt.
-void more_data_prompt(platform::Machine& machine);
 
 }  // namespace dialogs

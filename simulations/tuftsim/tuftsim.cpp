@@ -2,7 +2,6 @@
 #include "simulations/tuftsim/tuftsim.h"
 
 #include <algorithm>
-#include <span>
 #include <string_view>
 
 #include "menus/run_names.h"
@@ -16,15 +15,6 @@ namespace {
 // current run has none) and the dash pattern of the glomerular membrane.
 constexpr std::string_view kSetLabelData[] = {"1", "2", "3", "4", "5", "Cntrl"};
 constexpr std::uint16_t kMembraneLineStyleData = 0xF0F0;
-
-// One line per row from row 3, each from column 6; an empty line is a blank row.
-constexpr std::string_view kPage1[] = {
-    "I'm having trouble calculating", "", "pressures and flows consistent", "",
-    "with your values. -- Perhaps if", "", "you chose slightly different ", "",
-    "values, I could try again."};
-constexpr std::string_view kPage2[] = {
-    "", "Not enough flow is entering", "", "the proximal tubule to supply", "",
-    "reabsorptive mechanisms.", "", "So -- Reabsorption has stopped!", ""};
 
 }  // namespace
 
@@ -84,19 +74,8 @@ void Tuftsim::run_step() {
 }
 
 void Tuftsim::show_failure_page() {
-  platform::Screen& screen = machine_.screen;
-  screen.cls();
-  screen.locate(3, 1);
-  const std::span<const std::string_view> page =
-      model_.failure_code == 2.0f ? std::span<const std::string_view>(kPage2) : kPage1;
-  int row = 3;
-  for (std::string_view line : page) {
-    screen.locate(row++, 6);
-    screen.print(line);
-  }
-  screen.box(8, 4, 308, 106, screen.foreground());
-  screen.box(10, 6, 306, 104, screen.foreground());
-  dialogs::wait_continue_click(machine_, 1);
+  // The model sets only codes 1 and 2, so only their pages can show.
+  dialogs::show_failure_page(machine_, model_.failure_code);
 }
 
 void Tuftsim::store_results() {

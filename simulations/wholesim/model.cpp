@@ -9,7 +9,10 @@
 namespace wholesim {
 
 WholesimModel::WholesimModel(std::function<double()> time_of_day)
-    : nephron::NephronModel(nephron::wholesim_options(), std::move(time_of_day)) {}
+    : WholesimModel(nephron::wholesim_options(), std::move(time_of_day)) {}
+
+WholesimModel::WholesimModel(nephron::NephronOptions options, std::function<double()> time_of_day)
+    : nephron::NephronModel(options, std::move(time_of_day)) {}
 
 void WholesimModel::wholesim_init_model_constants() {
   species = "human";
@@ -68,7 +71,7 @@ void WholesimModel::wholesim_init_model_constants() {
   urine_flow = 0.0f;
 }
 
-void WholesimModel::wholesim_set_model_parameters() {
+void WholesimModel::set_transport_coefficients() {
   plasma_bicarbonate = 0.0301f * plasma_pco2 * std::exp((plasma_ph - 6.1f) * 2.30259f);
   oncotic_pressure = oncotic_coefficient * plasma_protein / (1.0f - oncotic_saturation * plasma_protein);
   whole_body_factor = 2.4f;
@@ -97,7 +100,10 @@ void WholesimModel::wholesim_set_model_parameters() {
   if (potassium_secretion_factor > 20.0f) potassium_secretion_factor = 20.0f;
   sodium_pump_rate = aldosterone_factor * 35.0f / 9.6f + 5.0f;
   if (sodium_pump_rate > 50.0f) sodium_pump_rate = 50.0f;
+}
 
+void WholesimModel::wholesim_set_model_parameters() {
+  set_transport_coefficients();
   afferent_resistance = 0.1f;
   feedback_target_flow = 18.5f;
   if (nerve_factor > 1.0f) feedback_target_flow = feedback_target_flow - (nerve_factor - 1.0f);

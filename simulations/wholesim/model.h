@@ -28,6 +28,10 @@ class WholesimModel : public nephron::NephronModel {
   void wholesim_init_model_constants();
   void wholesim_set_model_parameters();
   void wholesim_run_model();
+  // Steps 1 to 10 of the set-up (bicarbonate, oncotic pressure, the body
+  // factor, the cleared outputs, the ADH and aldosterone coefficients): the
+  // part of it that the distal nephron simulation runs alone.
+  void set_transport_coefficients();
 
   // --- inputs, as the parameter dialog leaves them (control 100 each);
   // arterial_pressure is the network's own input in NephronModel.
@@ -41,9 +45,13 @@ class WholesimModel : public nephron::NephronModel {
   float nerve_factor = 1.0f;
   float renin_factor = 2.0f;
 
-  // --- results of the driver
+  // --- results of the driver (the distal nephron leaves them 0)
   float afferent_resistance_percent = 0;
   float efferent_resistance_percent = 0;
+
+ protected:
+  // For a program that drives the same model with its own options.
+  WholesimModel(nephron::NephronOptions options, std::function<double()> time_of_day);
 };
 
 // The factors of the parameter dialog for one set of inputs (the dialog's

@@ -15,36 +15,6 @@ namespace {
 constexpr std::uint16_t kLineStyleData[] = {0x7777, 0xF0F0, 0xFF00, 0xF000};
 constexpr std::string_view kSetLabelData[] = {"Current", "1", "2", "3", "4", "5", "Cntrl"};
 
-// One line per row from row 3; an empty line is a blank row.
-constexpr std::string_view kPage1[] = {
-    "I'm having trouble calculating", "", "pressures and flows consistent", "",
-    "with your values. -- Perhaps if", "", "you chose slightly different ", "",
-    "values, I could try again."};
-constexpr std::string_view kPage2[] = {
-    "", "Not enough flow is entering", "", "the proximal tubule to supply", "",
-    "reabsorptive mechanisms.", "", "So -- Reabsorption has stopped!", ""};
-constexpr std::string_view kPage3[] = {
-    "All of the filtered sodium", "has been reabsorbed before", "the collecting duct.", "",
-    "Reabsorptive mechanisms in", "the collecting duct will not", "function properly.", "",
-    "Try a lower aldosterone level."};
-constexpr std::string_view kPage4[] = {"The nephron is no longer", "producing urine."};
-constexpr std::string_view kPage5[] = {
-    "The lack of water reabsorption", "resulting from the low ADH level",
-    "has led to solute concentrations", "incompatible with normal",
-    "reabsorptive mechanisms in the", "collecting duct."};
-
-std::span<const std::string_view> failure_page(int code) {
-  switch (code) {
-    case 1: return kPage1;
-    case 2: return kPage2;
-    case 3: return kPage3;
-    case 4: return kPage4;
-    case 5: return kPage5;
-    case 6: return std::span<const std::string_view>(kPage3).first(7);
-    default: return {};
-  }
-}
-
 }  // namespace
 
 Wholesim::Wholesim(platform::Machine& machine)
@@ -118,19 +88,7 @@ void Wholesim::run_step() {
   screen.print("working..");
 }
 
-void Wholesim::show_failure_page() {
-  platform::Screen& screen = machine_.screen;
-  screen.cls();
-  screen.locate(3, 1);
-  int row = 3;
-  for (std::string_view line : failure_page(platform::round_half_even(model_.failure_code))) {
-    screen.locate(row++, 6);
-    screen.print(line);
-  }
-  screen.box(8, 4, 308, 106, screen.foreground());
-  screen.box(10, 6, 306, 104, screen.foreground());
-  dialogs::wait_continue_click(machine_, 1);
-}
+void Wholesim::show_failure_page() { dialogs::show_failure_page(machine_, model_.failure_code); }
 
 void Wholesim::store_results() {
   using datasets::round_decimals;

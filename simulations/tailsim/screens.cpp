@@ -1,0 +1,318 @@
+// tailsim's two result pages in their current-run and stored-set forms, and
+// the comparison display.
+#include "simulations/tailsim/screens.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
+
+namespace tailsim {
+namespace {
+
+using wholesim::CellText;
+using wholesim::ValueForm;
+
+std::string number(float value) { return wholesim::value_text(value, ValueForm::kValue); }
+std::string digits(float value) { return wholesim::value_text(value, ValueForm::kWithoutSign); }
+
+struct TextAt {
+  int row, column, colour;
+  const char* text;
+};
+
+constexpr TextAt kDiagramTexts[] = {
+    {17, 16, 7, "Units"},
+    {19, 14, 7, "P:mmHg"},
+    {20, 10, 7, "[ALDO],[ADH]: %Cntrl"},
+    {21, 14, 7, "F:ml/min"},
+    {22, 13, 7, "[]:mEq/L;mM/L"},
+    {23, 13, 7, "[Osm]:mOsm/L"},
+    {5, 16, 11, "DISTAL TUBULE"},
+    {6, 15, 11, "COLLECTING DUCT"},
+    {20, 2, 11, "FROM"},
+    {21, 2, 11, "LOOP OF"},
+    {22, 2, 11, "HENLE"},
+    {19, 34, 11, "TO"},
+    {20, 31, 11, "MEDULLARY"},
+    {21, 31, 11, "COLLECTING"},
+    {22, 31, 11, "DUCT"},
+};
+
+constexpr TextAt kMoreDataTexts[] = {
+    {5, 14, 11, "COLLECTING DUCT"},
+    {11, 16, 11, "INTERSTITIUM"},
+    {15, 1, 11, "RENAL"},
+    {16, 1, 11, "CORTEX"},
+    {17, 15, 11, "RENAL MEDULLA"},
+    {23, 34, 11, "URINE"},
+    {18, 7, 7, "Units"},
+    {20, 1, 7, "P:mmHg    F:ml/min"},
+    {21, 1, 7, "[ALDO],[ADH]: %Cntrl"},
+    {22, 1, 7, "[]:mEq/L;mM/L    [Osm]:mOsm/L"},
+};
+
+// A value of a page: its data-set row, its label (printed after the value,
+// or first), and its places on side 1 and side 2.
+struct ValueAt {
+  int data_row;
+  const char* label;
+  int label_row, label_column;
+  int row1, column1, row2, column2;
+  bool label_first = false;
+  bool as_digits = false;
+};
+
+constexpr ValueAt kDiagramValues[] = {
+    {1, "Part=", 3, 1, 3, 5, 3, 9},
+    {2, "[ALDO]=", 2, 15, 2, 21, 3, 21},
+    {3, "[ADH]=", 2, 28, 2, 33, 3, 33},
+    {4, "F=", 8, 2, 8, 3, 9, 3},
+    {5, "[Na]=", 10, 2, 10, 6, 11, 6},
+    {6, "[K] =", 12, 2, 12, 6, 13, 6},
+    {7, "[Urea]=", 14, 2, 14, 8, 15, 8},
+    {8, "[Osm]=", 16, 2, 16, 7, 17, 7},
+    {9, "F=", 8, 32, 8, 34, 9, 34},
+    {10, "[Na]=", 10, 29, 10, 34, 11, 34},
+    {11, "[K] =", 12, 29, 12, 34, 13, 34},
+    {12, "[Urea]=", 14, 27, 14, 33, 15, 33},
+    {13, "[Osm]=", 16, 29, 16, 34, 17, 34},
+};
+constexpr int kDiagramInputs = 3;  // rows 1 to 3 belong to the drawing
+
+constexpr ValueAt kMoreDataValues[] = {
+    {1, "Part=", 2, 3, 2, 7, 3, 7},
+    {2, "[ALDO]=", 2, 14, 2, 20, 3, 20},
+    {3, "[ADH]=", 2, 28, 2, 33, 3, 33},
+    {9, "F=", 5, 1, 5, 2, 6, 2},
+    {10, "[Na]=", 7, 1, 7, 6, 8, 6, true, true},
+    {11, "[K]=", 9, 1, 9, 4, 10, 4},
+    {12, "[Urea]=", 11, 1, 12, 5, 13, 5, true, true},
+    {13, "[Osm]:", 7, 13, 8, 13, 9, 13, true, true},
+    {14, "", 0, 0, 8, 17, 9, 17},
+    {15, "", 0, 0, 8, 22, 9, 22},
+    {16, "", 0, 0, 8, 27, 9, 27, false, true},
+    {17, "[Osm]:", 13, 13, 14, 13, 15, 13, true, true},
+    {18, "", 0, 0, 14, 18, 15, 18, false, true},
+    {19, "", 0, 0, 14, 23, 15, 23, false, true},
+    {20, "", 0, 0, 14, 27, 15, 27, false, true},
+    {21, "F=", 10, 33, 10, 34, 11, 34},
+    {22, "[Na]=", 13, 32, 14, 33, 15, 33},
+    {23, "[K]=", 16, 33, 17, 33, 18, 33},
+    {24, "[Urea]=", 19, 30, 20, 33, 21, 33},
+};
+
+}  // namespace
+
+TailsimScreens::TailsimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets,
+                               dialogs::ItemTexts& item_text)
+    : machine_(machine),
+      screen_(machine.screen),
+      data_sets_(data_sets),
+      item_text_(item_text),
+      data_set_names_(datasets::build_data_set_names()),
+      data_set_labels_(datasets::build_data_set_labels()),
+      cells_(machine.screen) {}
+
+int TailsimScreens::set_index(float set) const {
+  // Set indices arrive as singles; they are taken to the nearest set.
+  return std::clamp(platform::round_half_even(set), 0, data_sets_.sets() - 1);
+}
+
+void TailsimScreens::make_arrow_shapes() {
+  screen_.line(292, 156, 292, 166);
+  for (int i = 0; i <= 5; ++i) {
+    screen_.pset(287 + i, 161 + i);
+    screen_.pset(297 - i, 161 + i);
+  }
+  down_arrow_shape_ = screen_.get_image(287, 156, 297, 166);
+  screen_.fill_box(287, 156, 297, 166, 0);
+  screen_.line(95, 20, 105, 20);
+  for (int i = 0; i <= 5; ++i) {
+    screen_.pset(100 + i, 15 + i);
+    screen_.pset(100 + i, 25 - i);
+  }
+  right_arrow_shape_ = screen_.get_image(95, 15, 105, 25);
+  screen_.fill_box(95, 15, 105, 25, 0);
+}
+
+void TailsimScreens::place(const platform::Image& shape, int x, int y) {
+  // Combined with what is under it, so that the arrow's rectangle takes away
+  // neither the line it ends nor the outline its head touches.
+  screen_.put_image(x, y, shape, platform::PutAction::kOr);
+}
+
+void TailsimScreens::stored_header(Side side, int set) {
+  const std::string header = "EXPT: " + data_set_labels_[static_cast<std::size_t>(set)];
+  if (side == Side::kWhole) {
+    screen_.color(15, 1);
+    cells_.reset();
+    cells_.text(1, 1, header);
+  } else {
+    screen_.color(7, 1);
+    cells_.text(1, 30, header);
+  }
+}
+
+void TailsimScreens::diagram(int set, int cortex_row) {
+  screen_.color(15, 1);
+  screen_.box(108, 27, 236, 52, 15);
+  screen_.line(28, 150, 28, 44, 15);
+  screen_.line(28, 44, 108, 44, 15);
+  place(right_arrow_shape_, 98, 39);
+  screen_.line(236, 44, 276, 44, 15);
+  screen_.line(276, 44, 276, 140, 15);
+  place(down_arrow_shape_, 271, 131);
+  screen_.line(120, 137, 158, 137, 7);
+
+  screen_.color(11, 1);
+  cells_.text(cortex_row, 15, "RENAL CORTEX");
+  for (const TextAt& t : kDiagramTexts) {
+    screen_.color(t.colour, 1);
+    cells_.text(t.row, t.column, t.text);
+  }
+  screen_.color(15, 1);
+  for (int i = 0; i < kDiagramInputs; ++i) {
+    const ValueAt& v = kDiagramValues[i];
+    cells_.value(v.row1, v.column1, number(data_sets_.at(set, v.data_row)),
+                 {CellText{v.label_row, v.label_column, v.label}});
+  }
+}
+
+void TailsimScreens::diagram_values(int set, Side side) {
+  const int first = side == Side::kWhole ? kDiagramInputs : 0;
+  screen_.color(side == Side::kWhole ? 15 : 7, 1);
+  for (int i = first; i < static_cast<int>(std::size(kDiagramValues)); ++i) {
+    const ValueAt& v = kDiagramValues[i];
+    const std::string text = number(data_sets_.at(set, v.data_row));
+    if (side == Side::kWhole) {
+      cells_.value(v.row1, v.column1, text, {CellText{v.label_row, v.label_column, v.label}});
+    } else {
+      cells_.value(v.row2, v.column2, text);
+    }
+  }
+}
+
+void TailsimScreens::more_data_page(int set) {
+  screen_.color(15, 1);
+  screen_.line(1, 28, 76, 28, 15);
+  screen_.line(76, 28, 76, 108, 15);
+  screen_.line(76, 108, 1, 108, 15);
+  screen_.box(92, 28, 244, 76, 15);
+  screen_.box(92, 77, 244, 124, 15);
+  screen_.line(76, 60, 92, 60, 15);
+  place(right_arrow_shape_, 82, 55);
+  screen_.line(244, 60, 284, 60, 15);
+  screen_.line(284, 60, 284, 169, 15);
+  place(down_arrow_shape_, 279, 164);
+  screen_.line(48, 144, 88, 144, 7);
+  for (const TextAt& t : kMoreDataTexts) {
+    screen_.color(t.colour, 1);
+    cells_.text(t.row, t.column, t.text);
+  }
+  more_data_values(set, Side::kWhole);
+}
+
+void TailsimScreens::more_data_values(int set, Side side) {
+  screen_.color(side == Side::kWhole ? 15 : 7, 1);
+  for (const ValueAt& v : kMoreDataValues) {
+    const float value = data_sets_.at(set, v.data_row);
+    const std::string text = v.as_digits ? digits(value) : number(value);
+    if (side == Side::kSecond) {
+      cells_.value(v.row2, v.column2, text);
+    } else if (v.label[0] == '\0') {
+      cells_.value(v.row1, v.column1, text);
+    } else if (v.label_first) {
+      cells_.text(v.label_row, v.label_column, v.label);
+      cells_.value(v.row1, v.column1, text);
+    } else {
+      cells_.value(v.row1, v.column1, text, {CellText{v.label_row, v.label_column, v.label}});
+    }
+  }
+  screen_.color(15, 1);
+}
+
+void TailsimScreens::tailsim_show_diagram(float mode) {
+  screen_.cls();
+  make_arrow_shapes();
+  screen_.cls();
+  cells_.reset();
+  if (mode == 2.0f) cells_.text(1, 1, "EXPT:Current");
+  diagram(0, 8);
+  if (mode != 1.0f) diagram_values(0, Side::kWhole);
+  screen_.color(15, 1);
+}
+
+void TailsimScreens::tailsim_show_stored_diagram(float side, float set) {
+  const int index = set_index(set);
+  if (side == 1.0f) {
+    stored_header(Side::kWhole, index);
+    diagram(index, 1);
+    diagram_values(index, Side::kWhole);
+  } else {
+    stored_header(Side::kSecond, index);
+    diagram_values(index, Side::kSecond);
+  }
+  screen_.color(15, 1);
+}
+
+void TailsimScreens::tailsim_show_more_data() {
+  cells_.reset();
+  more_data_page(0);
+  screen_.color(15, 1);
+}
+
+void TailsimScreens::tailsim_show_stored_more_data(float side, float set) {
+  const int index = set_index(set);
+  if (side == 1.0f) {
+    stored_header(Side::kWhole, index);
+    more_data_page(index);
+  } else {
+    stored_header(Side::kSecond, index);
+    more_data_values(index, Side::kSecond);
+  }
+  screen_.color(15, 1);
+}
+
+void TailsimScreens::show_comparison(float first_set, float second_set) {
+  for (;;) {
+    tailsim_show_stored_diagram(2, second_set);
+    dialogs::more_data_prompt(machine_);
+    screen_.cls();
+    tailsim_show_stored_more_data(1, first_set);
+    tailsim_show_stored_more_data(2, second_set);
+    screen_.color(15, 1);
+    if (!dialogs::previous_continue_bar(machine_)) break;
+    screen_.cls();
+    tailsim_show_stored_diagram(1, first_set);
+  }
+  screen_.cls();
+}
+
+datasets::DataSetProgram TailsimScreens::data_set_program() {
+  datasets::DataSetProgram program;
+  program.rows = data_sets_.rows();
+  program.pickers = &dialogs::tailsim_pickers;
+  program.item_text = &item_text_;
+  program.set_names = &data_set_names_;
+  program.show_current_side = [this] { tailsim_show_diagram(2); };
+  program.show_stored_side = [this](int set) { tailsim_show_stored_diagram(1, static_cast<float>(set)); };
+  // The display returns to the options menu; the choice stays as it was.
+  program.show_comparison = [this](int first_set, int second_set, float&) {
+    show_comparison(static_cast<float>(first_set), static_cast<float>(second_set));
+  };
+  return program;
+}
+
+void TailsimScreens::save_data_set(float& options_choice) {
+  datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice);
+}
+
+void TailsimScreens::compare_data_sets(float& options_choice) {
+  datasets::compare_data_sets(machine_, data_set_program(), options_choice);
+}
+
+void TailsimScreens::review_data_sets(float& options_choice) {
+  datasets::review_data_sets(machine_, data_set_program(), options_choice);
+}
+
+}  // namespace tailsim

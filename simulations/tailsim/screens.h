@@ -1,0 +1,71 @@
+// tailsim's result pages (the distal tubule diagram and the second page with
+// the collecting duct, interstitium and urine), their stored-set forms, the
+// comparison display, the introduction and the data-set handlers of the
+// options menu. They read the program's data-set table; they never run the
+// model.
+#pragma once
+
+#include "platform/machine.h"
+#include "platform/screen.h"
+#include "simulations/datasets/data_set_table.h"
+#include "simulations/datasets/data_sets.h"
+#include "simulations/dialogs/dialogs.h"
+#include "simulations/wholesim/value_cells.h"
+
+namespace tailsim {
+
+class TailsimScreens {
+ public:
+  TailsimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets,
+                 dialogs::ItemTexts& item_text);
+
+  void tailsim_show_introduction();
+
+  // mode 0: the current run with its results; 1: the inputs only (while the
+  // model runs); 2: as 0 under "EXPT:Current" (a comparison's first side).
+  // Makes the arrow shapes the other pages place. Does not wait.
+  void tailsim_show_diagram(float mode);
+  // side 1: the whole diagram of `set` under "EXPT: " and its label; side 2:
+  // only the label and values in colour 7 over a diagram on the screen.
+  void tailsim_show_stored_diagram(float side, float set);
+  void tailsim_show_more_data();  // the second page of set 0
+  void tailsim_show_stored_more_data(float side, float set);
+  // The first side of the diagram is on the screen.
+  void show_comparison(float first_set, float second_set);
+
+  // Handlers of the options menu (save leaves options_choice 0, compare and
+  // review leave it as it was).
+  void save_data_set(float& options_choice);
+  void compare_data_sets(float& options_choice);
+  void review_data_sets(float& options_choice);
+
+  const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
+  const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
+
+ private:
+  enum class Side { kWhole, kSecond };
+  int set_index(float set) const;
+  void make_arrow_shapes();
+  void place(const platform::Image& shape, int x, int y);
+  void stored_header(Side side, int set);
+  void diagram(int set, int cortex_row);
+  void diagram_values(int set, Side side);
+  void more_data_page(int set);
+  void more_data_values(int set, Side side);
+  datasets::DataSetProgram data_set_program();
+
+  platform::Machine& machine_;
+  platform::Screen& screen_;
+  datasets::DataSetTable& data_sets_;
+  dialogs::ItemTexts& item_text_;
+  dialogs::ItemTexts data_set_names_;
+  datasets::DataSetLabels data_set_labels_;
+  dialogs::BoxCoords box_coords_{};
+  platform::Image down_arrow_shape_;
+  platform::Image right_arrow_shape_;
+  // The values on the screen since its first side was drawn, so that no
+  // later text covers their digits.
+  wholesim::CellWriter cells_;
+};
+
+}  // namespace tailsim

@@ -1,0 +1,131 @@
+// tailsim's main program and run cycle.
+#include "simulations/tailsim/tailsim.h"
+
+#include "menus/run_names.h"
+#include "platform/numbers.h"
+#include "simulations/datasets/round_decimals.h"
+
+namespace tailsim {
+
+Tailsim::Tailsim(platform::Machine& machine)
+    : machine_(machine),
+      model_([&machine] { return machine.time_of_day(); }),
+      screens_(machine, data_sets_, item_text_) {
+  // The model's own options never print; should it, the line lands where
+  // the run step left the cursor.
+  model_.print_line = [&machine](const std::string& line) { machine.screen.print_line(line); };
+}
+
+void Tailsim::init_model_constants() { model_.tailsim_init_model_constants(); }
+void Tailsim::run_model() { model_.tailsim_run_model(); }
+
+void Tailsim::start_up() {
+  machine_.toolkit.init_menus();
+  machine_.toolkit.init_windows();
+  // data_set_labels and data_set_names are filled by the screens' owner.
+  machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  machine_.screen.cls();
+  machine_.screen.color(15, 1);
+}
+
+void Tailsim::main() {
+  start_up();
+  screens_.tailsim_show_introduction();
+  float which = 1;
+  tailsim_ask_parameters(which);
+  for (;;) {
+    run_step();
+    run_model();
+    if (model_.failure_code != 0) {
+      dialogs::show_failure_page(machine_, model_.failure_code);
+      // The change menu is the only way on after a failure.
+      options_choice_ = 4;
+      tailsim_change_parameters();
+      continue;
+    }
+    store_results();
+    show_results();
+    for (;;) {
+      options_menu();
+      dispatch();
+      if (options_choice_ == 4) break;
+    }
+  }
+}
+
+void Tailsim::run_step() {
+  platform::Screen& screen = machine_.screen;
+  screen.cls();
+  init_model_constants();
+  model_.failure_code = 0;
+  data_sets_.at(0, 1) = model_.arterial_pressure;
+  data_sets_.at(0, 2) = model_.aldosterone_percent;
+  data_sets_.at(0, 3) = model_.adh_percent;
+  screens_.tailsim_show_diagram(1);
+  screen.box(104, 80, 192, 98, 7);
+  screen.locate(12, 15);
+  screen.color(7, 1);
+  screen.print("working..");
+  screen.color(15, 1);
+}
+
+void Tailsim::store_results() {
+  using datasets::round_decimals;
+  const TailsimModel& m = model_;
+  auto row = [this](int r) -> float& { return data_sets_.at(0, r); };
+  row(4) = round_decimals(m.proximal_outflow * 2.4f, 1);
+  row(5) = round_decimals(m.diluting_osmolality / 2, 1);
+  row(6) = m.plasma_potassium;
+  row(7) = round_decimals(m.distal_urea, 1);
+  row(8) = round_decimals(m.distal_osmolality, 1);
+  row(9) = round_decimals(m.distal_outflow * 2.4f, 1);
+  row(10) = round_decimals(m.duct_entry_sodium, 1);
+  row(11) = round_decimals(m.duct_entry_potassium, 1);
+  row(12) = round_decimals(m.duct_entry_urea, 1);
+  row(13) = round_decimals(m.duct_entry_osmolality, 0);
+  const nephron::MedullaryLevels& levels = m.medullary_levels;
+  row(14) = round_decimals(levels.duct_osmolality[2] + levels.duct_urea[2], 0);
+  row(15) = round_decimals(levels.duct_osmolality[3] + levels.duct_urea[3], 0);
+  row(16) = round_decimals(m.urine_osmolality, 0);
+  for (int level = 1; level <= 4; ++level) {
+    row(16 + level) =
+        round_decimals(levels.interstitial_osmolality[level] + levels.interstitial_urea[level], 0);
+  }
+  row(21) = round_decimals(m.kidney_urine_flow, 2);
+  row(22) = round_decimals(m.urine_sodium, 1);
+  row(23) = round_decimals(m.urine_potassium, 1);
+  row(24) = round_decimals(m.urine_urea, 0);
+}
+
+void Tailsim::show_results() {
+  do {
+    screens_.tailsim_show_diagram(0);
+    dialogs::more_data_prompt(machine_);
+    machine_.screen.cls();
+    screens_.tailsim_show_more_data();
+  } while (dialogs::previous_continue_bar(machine_));
+  machine_.screen.cls();
+}
+
+void Tailsim::options_menu() {
+  item_text_[1] = "COMPARE with PREVIOUS DATA";
+  item_text_[2] = "SAVE DATA";
+  item_text_[3] = "REVIEW old DATA";
+  item_text_[4] = "CHANGE parameter VALUES";
+  item_text_[5] = "QUIT";
+  dialogs::choose_option(machine_, options_choice_, 1, dialogs::tailsim_pickers, item_text_,
+                         screens_.data_set_names());
+  if (options_choice_ == 5) machine_.run_program(menus::kWaypick);
+}
+
+void Tailsim::dispatch() {
+  switch (platform::round_half_even(options_choice_)) {
+    case 1: screens_.compare_data_sets(options_choice_); break;
+    case 2: screens_.save_data_set(options_choice_); break;
+    case 3: screens_.review_data_sets(options_choice_); break;
+    case 4: tailsim_change_parameters(); break;
+    default: break;
+  }
+}
+
+}  // namespace tailsim
