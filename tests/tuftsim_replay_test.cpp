@@ -31,8 +31,8 @@ TEST(TuftsimReplay, ScreensOnTheRoad) {
   const Replayed road = replay_road();
   ASSERT_EQ(road.screens.size(), 11u) << road.output;
   const auto at = [&](std::size_t screen, int row, int column, const std::string& text) {
-    return road.screens[screen][static_cast<std::size_t>(row - 1)].substr(
-               static_cast<std::size_t>(column - 1), text.size()) == text;
+    return road.screens[screen][static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),
+                                                                          text.size()) == text;
   };
   EXPECT_TRUE(at(0, 5, 10, "GLOMERULAR CAPILLARY"));
   EXPECT_TRUE(at(0, 25, 14, "<CONTINUE>"));

@@ -67,12 +67,9 @@ TEST(TuftsimModel, FailureCodes) {
     Inputs in;
     float code;
   } cases[] = {
-      {{100, 100, 100, 9.1f}, 0},
-      {{200, 20, 400, 16.8f}, 0},
-      {{200, 400, 400, 16.8f}, 0},
-      {{50, 100, 100, 9.1f}, 2},    // Bowman's space pressure below 0
-      {{50, 400, 40, 4.21f}, 2},
-      {{50, 400, 40, 16.8f}, 1},    // the network does not settle
+      {{100, 100, 100, 9.1f}, 0},  {{200, 20, 400, 16.8f}, 0},
+      {{200, 400, 400, 16.8f}, 0}, {{50, 100, 100, 9.1f}, 2},  // Bowman's space pressure below 0
+      {{50, 400, 40, 4.21f}, 2},   {{50, 400, 40, 16.8f}, 1},  // the network does not settle
       {{60, 400, 400, 9.1f}, 1},
   };
   for (const Case& c : cases) {

@@ -20,10 +20,14 @@ struct Question {
 
 Question question(int which) {
   switch (which) {
-    case kPressure: return {"Mean Arterial Pressure (mmHg)?", "(Cntrl = 100)", 1, 31};
-    case kAfferent: return {"Afferent art. resis. (% Control)?", "(Cntrl = 100)", 4, 35};
-    case kEfferent: return {"Efferent art. resis. (% Control)?", "(Cntrl = 100)", 7, 35};
-    default: return {"Filtration Coeff ((ml/min)/mmHg)?", "(Cntrl = 9.1)", 10, 35};
+    case kPressure:
+      return {"Mean Arterial Pressure (mmHg)?", "(Cntrl = 100)", 1, 31};
+    case kAfferent:
+      return {"Afferent art. resis. (% Control)?", "(Cntrl = 100)", 4, 35};
+    case kEfferent:
+      return {"Efferent art. resis. (% Control)?", "(Cntrl = 100)", 7, 35};
+    default:
+      return {"Filtration Coeff ((ml/min)/mmHg)?", "(Cntrl = 9.1)", 10, 35};
   }
 }
 
@@ -61,10 +65,18 @@ void Tuftsim::ask_input(int which, bool all_on_one_screen) {
   const int top = all_on_one_screen ? place.first_dialog_row : 1;
   float* value = nullptr;
   switch (which) {
-    case kPressure: value = &model_.arterial_pressure; break;
-    case kAfferent: value = &afferent_resistance_percent_; break;
-    case kEfferent: value = &efferent_resistance_percent_; break;
-    default: value = &kidney_filtration_coefficient_; break;
+    case kPressure:
+      value = &model_.arterial_pressure;
+      break;
+    case kAfferent:
+      value = &afferent_resistance_percent_;
+      break;
+    case kEfferent:
+      value = &efferent_resistance_percent_;
+      break;
+    default:
+      value = &kidney_filtration_coefficient_;
+      break;
   }
 
   for (;;) {
@@ -82,8 +94,8 @@ void Tuftsim::ask_input(int which, bool all_on_one_screen) {
     }
     screen.color(15, 1);
 
-    dialogs::read_nonzero_number_field(machine_, static_cast<float>(top),
-                                       static_cast<float>(place.entry_column), *value);
+    dialogs::read_nonzero_number_field(machine_, static_cast<float>(top), static_cast<float>(place.entry_column),
+                                       *value);
 
     std::span<const std::string_view> message;
     const float v = *value;
@@ -126,9 +138,14 @@ void Tuftsim::ask_input(int which, bool all_on_one_screen) {
   }
 
   switch (which) {
-    case kAfferent: model_.afferent_resistance = afferent_resistance_percent_ * 0.09f / 100; break;
-    case kEfferent: model_.efferent_resistance = efferent_resistance_percent_ * 0.08f / 100; break;
-    default: break;
+    case kAfferent:
+      model_.afferent_resistance = afferent_resistance_percent_ * 0.09f / 100;
+      break;
+    case kEfferent:
+      model_.efferent_resistance = efferent_resistance_percent_ * 0.08f / 100;
+      break;
+    default:
+      break;
   }
 }
 

@@ -11,9 +11,9 @@ using namespace tuftsim::testing;
 
 // A run's rows as the control run stores them.
 void fill_control(datasets::DataSetTable& sets, int set) {
-  const float rows[] = {0,    100,  57.7f, 24.8f, 29.2f, 100,  100,  620.6f, 493.8f, 9.1f, 14.6f, 126.8f,
-                        24.8f, 25.8f, 26.9f, 27.9f, 29,   30.1f, 31.1f, 32.2f, 33.2f, 34.2f,
-                        6.96f, 6.57f, 6.17f, 5.77f, 5.36f, 4.95f, 4.55f, 4.15f, 3.76f, 3.39f};
+  const float rows[] = {0,      100,   57.7f, 24.8f, 29.2f, 100,   100,   620.6f, 493.8f, 9.1f,  14.6f,
+                        126.8f, 24.8f, 25.8f, 26.9f, 27.9f, 29,    30.1f, 31.1f,  32.2f,  33.2f, 34.2f,
+                        6.96f,  6.57f, 6.17f, 5.77f, 5.36f, 4.95f, 4.55f, 4.15f,  3.76f,  3.39f};
   for (int row = 1; row <= kRows; ++row) sets.at(set, row) = rows[row];
 }
 
@@ -187,8 +187,8 @@ TEST(TuftsimScreens, LongValuesKeepABlankBeforeTheirNeighbours) {
 
 TEST(TuftsimScreens, IntroductionPages) {
   Fixture f;
-  f.rig.script({Snapshot(), Key(" "), Snapshot(), Key(" "), Snapshot(), Key(" "), Snapshot(), Key(" "),
-                Snapshot(), Key(" ")});
+  f.rig.script(
+      {Snapshot(), Key(" "), Snapshot(), Key(" "), Snapshot(), Key(" "), Snapshot(), Key(" "), Snapshot(), Key(" ")});
   f.program.tuftsim_show_introduction();
   const ScreenText title = f.rig.snapshot(0);
   EXPECT_EQ(title.text(5, 10, 20), "GLOMERULAR CAPILLARY");

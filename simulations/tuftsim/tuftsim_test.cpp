@@ -24,12 +24,11 @@ TEST(TuftsimCycle, FailurePagesLeadToTheChangeMenu) {
   };
   const std::vector<Case> cases = {
       {1,
-       {"I'm having trouble calculating", "", "pressures and flows consistent", "",
-        "with your values. -- Perhaps if", "", "you chose slightly different ", "",
-        "values, I could try again."}},
+       {"I'm having trouble calculating", "", "pressures and flows consistent", "", "with your values. -- Perhaps if",
+        "", "you chose slightly different ", "", "values, I could try again."}},
       {2,
-       {"", "Not enough flow is entering", "", "the proximal tubule to supply", "",
-        "reabsorptive mechanisms.", "", "So -- Reabsorption has stopped!", ""}},
+       {"", "Not enough flow is entering", "", "the proximal tubule to supply", "", "reabsorptive mechanisms.", "",
+        "So -- Reabsorption has stopped!", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("code " + std::to_string(c.code));
@@ -80,8 +79,8 @@ TEST(TuftsimCycle, ControlRunStoresRoundedResultsSavesAsControlAndQuits) {
   // DATA" into "Control" comes back to the options menu without a run;
   // after a successful run the change menu is titled "CHANGE" too; "RUN
   // MODEL again" runs again; then "QUIT".
-  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + Key(" ") + pick(2) + pick(1) + Snapshot() +
-              pick(4) + Snapshot() + pick(5) + Key(" ") + Key(" ") + pick(5))
+  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + Key(" ") + pick(2) + pick(1) + Snapshot() + pick(4) +
+              Snapshot() + pick(5) + Key(" ") + Key(" ") + pick(5))
                  .inputs);
   const platform::HandOver handover = run_to_handover(program);
   EXPECT_EQ(handover.to, "waypick");
@@ -118,9 +117,8 @@ TEST(TuftsimCycle, ComparisonAddsTheSecondSetAndReturnsToTheOptionsMenu) {
   ScriptedTuftsim program(rig.machine());
   program.results = succeed;
   // Save as Experiment 3; compare with it; review Control against it.
-  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + Key(" ") + pick(2) + pick(4) + pick(1) +
-              pick(4) + Snapshot() + Key(" ") + Snapshot() + pick(3) + pick(1) + pick(4) + Snapshot() + Key(" ") +
-              pick(5))
+  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + Key(" ") + pick(2) + pick(4) + pick(1) + pick(4) +
+              Snapshot() + Key(" ") + Snapshot() + pick(3) + pick(1) + pick(4) + Snapshot() + Key(" ") + pick(5))
                  .inputs);
   run_to_handover(program);
   EXPECT_EQ(program.runs, 1);
@@ -185,10 +183,17 @@ TEST(TuftsimParameters, LimitsAndMessages) {
                                          : program.kidney_filtration_coefficient();
     EXPECT_EQ(entered, expected);
     switch (c.which) {
-      case 3: EXPECT_EQ(program.model().afferent_resistance, expected * 0.09f / 100.0f); break;
-      case 4: EXPECT_EQ(program.model().efferent_resistance, expected * 0.08f / 100.0f); break;
-      case 5: EXPECT_EQ(program.model().filtration_coefficient, expected / 2.4f); break;
-      default: break;
+      case 3:
+        EXPECT_EQ(program.model().afferent_resistance, expected * 0.09f / 100.0f);
+        break;
+      case 4:
+        EXPECT_EQ(program.model().efferent_resistance, expected * 0.08f / 100.0f);
+        break;
+      case 5:
+        EXPECT_EQ(program.model().filtration_coefficient, expected / 2.4f);
+        break;
+      default:
+        break;
     }
     if (c.message.empty()) continue;
     // The messages stand under the question, each on a row of its own; the
@@ -201,8 +206,7 @@ TEST(TuftsimParameters, LimitsAndMessages) {
     }
     EXPECT_EQ(shown.text(25, 14, 10), "<CONTINUE>");
     const ScreenText again = rig.snapshot(1);
-    EXPECT_EQ(again.text(3, 1, 17 + static_cast<int>(c.typed.size()) + 2),
-              "(Current value:  " + c.typed + " )");
+    EXPECT_EQ(again.text(3, 1, 17 + static_cast<int>(c.typed.size()) + 2), "(Current value:  " + c.typed + " )");
   }
 }
 
