@@ -256,7 +256,10 @@ void Tuftsim::tuftsim_show_stored_diagram(float side, float set) {
     cells_.value(14, column, digits(row(6)));
     cells_.value(6, 23, number(row(4)));
     efferent_flow(11, index);
-    column = cells_.column_for(18, 22, digits(row(9)));
+    // The filtration coefficient has no sign position of its own: the
+    // first side's "Kf=" text of four digits would end right before it, so
+    // it is placed as if it had one, keeping a blank between the two.
+    column = cells_.column_for(18, 21, " " + digits(row(9))) + 1;
     screen.fill_box(169 + 8 * (column - 22), 135, 205 + 8 * (column - 22), 144, kErase);
     cells_.value(18, column, digits(row(9)));
     cells_.value(20, 22, number(row(11)));

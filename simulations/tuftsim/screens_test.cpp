@@ -183,6 +183,13 @@ TEST(TuftsimScreens, LongValuesKeepABlankBeforeTheirNeighbours) {
   EXPECT_EQ(shown.text(10, 1, 13), " 150.5 620.6 ");
   EXPECT_EQ(shown.text(4, 14, 14), "P= 115.7 57.7 ");
   EXPECT_EQ(shown.text(21, 14, 14), "P= 125.8 14.6 ");
+  // Filtration coefficients of four digits on the first side.
+  EXPECT_EQ(shown.text(18, 15, 11), "Kf=9.1 9.1 ");
+  sets.at(0, 9) = 16.8f;
+  f.program.tuftsim_show_diagram(2);
+  f.program.tuftsim_show_stored_diagram(2, 1);
+  EXPECT_EQ(f.rig.text(18, 15, 12), "Kf=16.8 9.1 ");
+  EXPECT_EQ(f.rig.colours(18, 23)->fg, 7);
 }
 
 TEST(TuftsimScreens, IntroductionPages) {
