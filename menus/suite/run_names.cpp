@@ -5,6 +5,7 @@
 #include "simulations/bufsim/bufsim.h"
 #include "simulations/earlysim/earlysim.h"
 #include "simulations/tailsim/tailsim.h"
+#include "simulations/tuftsim/tuftsim.h"
 #include "simulations/wholesim/wholesim.h"
 
 // One include and one registration line per program, both sorted by run
@@ -21,6 +22,7 @@ const platform::ProgramTable& program_table() {
       {"earlysim", platform::make_program<earlysim::Earlysim>},
       {"salutor", platform::make_program<salutor::Salutor>},
       {"tailsim", platform::make_program<tailsim::Tailsim>},
+      {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
       {"waypick", platform::make_program<waypick::Waypick>},
       {"wholesim", platform::make_program<wholesim::Wholesim>},
   };

@@ -94,6 +94,10 @@ void CellWriter::value(int row, int column, std::string_view value_text,
   remember_digits(where, value_text);
 }
 
+int CellWriter::column_for(int row, int column, std::string_view value_text) const {
+  return column + shift_for({CellText{row, column, std::string(value_text)}});
+}
+
 void CellWriter::label_then_value(int row, int column, std::string_view label,
                                   std::string_view value_text) {
   std::vector<CellText> group{

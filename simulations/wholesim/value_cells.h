@@ -49,6 +49,9 @@ class CellWriter {
              std::initializer_list<CellText> labels = {});
   // A label and then the value directly behind it, then a new line.
   void label_then_value(int row, int column, std::string_view label, std::string_view value_text);
+  // Where a value printed at the cell would start after the move: for a
+  // caller that erases the value's area before printing it.
+  int column_for(int row, int column, std::string_view value_text) const;
 
  private:
   struct Span {

@@ -1,0 +1,150 @@
+// tuftsim's main program, run cycle, options menu and comparison display.
+#include "simulations/tuftsim/tuftsim.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "menus/run_names.h"
+#include "platform/numbers.h"
+#include "simulations/datasets/round_decimals.h"
+
+namespace tuftsim {
+namespace {
+
+// The compiled data lists read at start-up: the labels of sets 1 to 6 (the
+// current run has none) and the dash pattern of the glomerular membrane.
+constexpr std::string_view kSetLabelData[] = {"1", "2", "3", "4", "5", "Cntrl"};
+constexpr std::uint16_t kMembraneLineStyleData = 0xF0F0;
+
+}  // namespace
+
+Tuftsim::Tuftsim(platform::Machine& machine)
+    : machine_(machine), model_([&machine] { return machine.time_of_day(); }), cells_(machine.screen) {}
+
+void Tuftsim::init_model_constants() { model_.tuftsim_init_model_constants(); }
+void Tuftsim::run_model() { model_.tuftsim_run_model(); }
+
+void Tuftsim::start_up() {
+  // The toolkit's tables and the program's arrays exist with their members;
+  // only the order of the toolkit's initialisation matters.
+  machine_.toolkit.init_menus();
+  machine_.toolkit.init_windows();
+  for (int set = 1; set <= 6; ++set) data_set_labels_[set] = std::string(kSetLabelData[set - 1]);
+  membrane_line_style_ = kMembraneLineStyleData;
+  data_set_names_ = datasets::build_data_set_names();
+  machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  machine_.screen.cls();
+  machine_.screen.color(15, 1);
+}
+
+void Tuftsim::main() {
+  start_up();
+  tuftsim_show_introduction();
+  float which = 1;
+  tuftsim_ask_parameters(which);
+  for (;;) {
+    run_step();
+    run_model();
+    if (model_.failure_code != 0) {
+      // The change menu is the only way on: no screen, save or comparison
+      // can show a failed run.
+      show_failure_page();
+      options_choice_ = 4;
+      tuftsim_change_parameters();
+      continue;
+    }
+    store_results();
+    tuftsim_show_diagram(0);
+    do {
+      options_menu();
+      dispatch();
+    } while (options_choice_ != 4);
+  }
+}
+
+void Tuftsim::run_step() {
+  machine_.screen.cls();
+  init_model_constants();
+  model_.failure_code = 0;
+  data_sets_.at(0, 1) = model_.arterial_pressure;
+  data_sets_.at(0, 5) = afferent_resistance_percent_;
+  data_sets_.at(0, 6) = efferent_resistance_percent_;
+  data_sets_.at(0, 9) = kidney_filtration_coefficient_;
+  tuftsim_show_diagram(1);
+}
+
+void Tuftsim::show_failure_page() {
+  // The model sets only codes 1 and 2, so only their pages can show.
+  dialogs::show_failure_page(machine_, model_.failure_code);
+}
+
+void Tuftsim::store_results() {
+  using datasets::round_decimals;
+  const TuftsimModel& m = model_;
+  auto row = [this](int r) -> float& { return data_sets_.at(0, r); };
+  row(2) = round_decimals(m.glomerular_pressure, 1);
+  row(3) = round_decimals(m.peritubular_pressure, 1);
+  row(4) = round_decimals(m.oncotic_pressure, 1);
+  row(7) = round_decimals(m.kidney_plasma_flow, 1);
+  row(8) = round_decimals(m.kidney_efferent_plasma_flow, 1);
+  row(10) = round_decimals(m.bowman_pressure, 1);
+  row(11) = round_decimals(m.kidney_filtration_rate, 1);
+  for (int k = 12; k <= 21; ++k) {
+    row(k) = round_decimals(m.segment_oncotic_pressure[k - 11], 1);
+    row(k + 10) = round_decimals(m.segment_filtration[k - 11], 2);
+  }
+}
+
+void Tuftsim::options_menu() {
+  item_text_[1] = "COMPARE with PREVIOUS DATA";
+  item_text_[2] = "SAVE DATA";
+  item_text_[3] = "REVIEW old DATA";
+  item_text_[4] = "CHANGE parameter VALUES";
+  item_text_[5] = "QUIT";
+  dialogs::choose_option(machine_, options_choice_, 1, dialogs::tuftsim_pickers, item_text_, data_set_names_);
+  if (options_choice_ == 5) machine_.run_program(menus::kWaypick);
+}
+
+datasets::DataSetProgram Tuftsim::data_set_program() {
+  datasets::DataSetProgram program;
+  program.rows = kRows;
+  program.pickers = &dialogs::tuftsim_pickers;
+  program.item_text = &item_text_;
+  program.set_names = &data_set_names_;
+  program.show_current_side = [this] { tuftsim_show_diagram(2); };
+  program.show_stored_side = [this](int set) { tuftsim_show_stored_diagram(1, static_cast<float>(set)); };
+  // The display leaves options_choice as the menu set it (1 or 3), so the
+  // options menu follows.
+  program.show_comparison = [this](int first, int second, float&) {
+    first_set_ = static_cast<float>(first);
+    second_set_ = static_cast<float>(second);
+    tuftsim_show_comparison();
+  };
+  return program;
+}
+
+void Tuftsim::dispatch() {
+  switch (platform::round_half_even(options_choice_)) {
+    case 1:
+      datasets::compare_data_sets(machine_, data_set_program(), options_choice_);
+      break;
+    case 2:
+      datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice_);
+      break;
+    case 3:
+      datasets::review_data_sets(machine_, data_set_program(), options_choice_);
+      break;
+    case 4:
+      tuftsim_change_parameters();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tuftsim::tuftsim_show_comparison() {
+  tuftsim_show_stored_diagram(2, second_set_);
+  dialogs::wait_continue_click(machine_, 1);
+}
+
+}  // namespace tuftsim

@@ -1,0 +1,105 @@
+// "tuftsim", the glomerular capillary dynamics simulation: start-up,
+// introduction, the four inputs, and the run cycle of model run, failure
+// page or result store, the result screen with its capillary profiles, and
+// the options menu, until "QUIT" hands over to the program menu.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/machine.h"
+#include "platform/program.h"
+#include "simulations/datasets/data_set_table.h"
+#include "simulations/datasets/data_sets.h"
+#include "simulations/dialogs/dialogs.h"
+#include "simulations/tuftsim/model.h"
+#include "simulations/wholesim/value_cells.h"
+
+namespace tuftsim {
+
+inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
+inline constexpr int kRows = 31;
+
+class Tuftsim : public platform::Program {
+ public:
+  explicit Tuftsim(platform::Machine& machine);
+  ~Tuftsim() override = default;
+
+  void main() override;
+
+  // The steps of the program, reachable one by one for tests.
+  void start_up();
+  void tuftsim_show_introduction();
+  // which: 1 resets and asks all four inputs; 2 pressure, 3 afferent
+  // resistance, 4 efferent resistance, 5 filtration coefficient.
+  void tuftsim_ask_parameters(float& which);
+  void tuftsim_change_parameters();
+  // The run step up to the model run: clears the screen, starts the model
+  // afresh, stores rows 1, 5, 6 and 9 and shows the diagram with "WORKING..".
+  void run_step();
+  void show_failure_page();
+  void store_results();
+
+  // The result screen. mode 1: the inputs and "WORKING.."; mode 0: the
+  // results, "<MORE DATA>", the profiles and the continue prompt; mode 2:
+  // results and profiles at once under "EXPT:Current" (a comparison's first
+  // side).
+  void tuftsim_show_diagram(float mode);
+  // side 1: the whole screen of a stored set; side 2: its values and
+  // profiles in colour 7 over a screen already drawn. Neither waits.
+  void tuftsim_show_stored_diagram(float side, float set);
+  // The second set over the first side, then the continue prompt.
+  void tuftsim_show_comparison();
+
+  TuftsimModel& model() { return model_; }
+  datasets::DataSetTable& data_sets() { return data_sets_; }
+  float options_choice() const { return options_choice_; }
+  const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
+  const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
+  float afferent_resistance_percent() const { return afferent_resistance_percent_; }
+  float efferent_resistance_percent() const { return efferent_resistance_percent_; }
+  float kidney_filtration_coefficient() const { return kidney_filtration_coefficient_; }
+  const dialogs::BoxCoords& box_coords() const { return box_coords_; }
+
+ protected:
+  // The model's two entry points of the run step; tests replace them to
+  // drive the cycle with chosen results and failure codes.
+  virtual void init_model_constants();
+  virtual void run_model();
+
+ private:
+  void options_menu();  // returns only when an item other than "QUIT" is chosen
+  void dispatch();
+  void ask_input(int which, bool all_on_one_screen);
+  datasets::DataSetProgram data_set_program();
+
+  // Pieces of the result screen (screens.cpp).
+  enum class KfPlace { kSingle, kComparison };
+  void picture(int set, KfPlace kf_place);
+  void inputs(int set);
+  void results(int set);
+  void profile_texts();
+  void profile_curves(int set);
+  void profile_axes();
+  void efferent_flow(int row, int set);
+
+  platform::Machine& machine_;
+  TuftsimModel model_;
+  datasets::DataSetTable data_sets_{kDataSets, kRows};
+  dialogs::ItemTexts item_text_{};
+  datasets::DataSetLabels data_set_labels_{};
+  dialogs::ItemTexts data_set_names_{};
+  std::uint16_t membrane_line_style_ = 0;
+  dialogs::BoxCoords box_coords_{};
+  float options_choice_ = 0;
+  float first_set_ = 0;
+  float second_set_ = 0;
+  // The inputs besides the pressure (which lives in the model).
+  float afferent_resistance_percent_ = 100;
+  float efferent_resistance_percent_ = 100;
+  float kidney_filtration_coefficient_ = 9.1f;
+  wholesim::CellWriter cells_;
+};
+
+}  // namespace tuftsim
