@@ -19,6 +19,8 @@ function(tavemont_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Where the tests find their fixtures and replays.
+  target_compile_definitions(${name} PRIVATE TAVEMONT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   tavemont_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin

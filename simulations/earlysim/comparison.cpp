@@ -1,5 +1,4 @@
 // earlysim's comparison display and the data-set handlers of its options menu.
-#include "simulations/earlysim/prompts.h"
 #include "simulations/earlysim/rows.h"
 #include "simulations/earlysim/screens.h"
 
@@ -9,12 +8,12 @@ void EarlysimScreens::show_comparison(float first_set, float second_set) {
   platform::Screen& screen = machine_.screen;
   for (;;) {
     earlysim_show_stored_diagram(2, second_set);
-    more_data_prompt(machine_);
+    dialogs::more_data_prompt(machine_);
     screen.cls();
     earlysim_show_stored_reabsorption_table(1, first_set);
     earlysim_show_stored_reabsorption_table(2, second_set);
     screen.color(15, 1);
-    if (previous_continue_bar(machine_) == BarResult::kOn) {
+    if (!dialogs::previous_continue_bar(machine_)) {
       screen.cls();
       return;
     }

@@ -5,18 +5,12 @@
 
 #include "menus/run_names.h"
 #include "platform/numbers.h"
-#include "simulations/earlysim/prompts.h"
 
 namespace earlysim {
 namespace {
 
 // The compiled data list read at start-up.
 constexpr std::string_view kSetLabelData[] = {"Current", "1", "2", "3", "4", "5", "Cntrl"};
-
-// The only failure page: the model found no consistent pressures and flows.
-constexpr std::string_view kFailurePage[] = {"I'm having trouble calculating", "pressures and flows consistent",
-                                             "with your values. -- Perhaps if", "you chose slightly different ",
-                                             "values, I could try again."};
 
 }  // namespace
 
@@ -77,25 +71,15 @@ void Earlysim::main() {
 void Earlysim::show_results() {
   do {
     screens_.earlysim_show_diagram(0);
-    more_data_prompt(machine_);
+    dialogs::more_data_prompt(machine_);
     screens_.earlysim_show_reabsorption_table();
-  } while (previous_continue_bar(machine_) == BarResult::kBack);
+  } while (dialogs::previous_continue_bar(machine_));
   machine_.screen.cls();
 }
 
-void Earlysim::show_failure_page() {
-  platform::Screen& screen = machine_.screen;
-  screen.cls();
-  int row = 3;
-  for (std::string_view line : kFailurePage) {
-    screen.locate(row, 6);
-    screen.print(line);
-    row += 2;
-  }
-  screen.box(8, 4, 308, 106, screen.foreground());
-  screen.box(10, 6, 306, 104, screen.foreground());
-  dialogs::wait_continue_click(machine_, 1);
-}
+// The model sets no code but 1, so the page is always the one of "no
+// consistent pressures and flows".
+void Earlysim::show_failure_page() { dialogs::show_failure_page(machine_, model_.failure_code); }
 
 void Earlysim::options_menu() {
   item_text_[1] = "COMPARE with PREVIOUS DATA";

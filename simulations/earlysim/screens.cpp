@@ -10,9 +10,9 @@
 namespace earlysim {
 namespace {
 
-using wholesim::CellText;
-using wholesim::value_text;
-using wholesim::ValueForm;
+using dialogs::CellText;
+using dialogs::value_text;
+using dialogs::ValueForm;
 
 std::string number(float v) { return value_text(v, ValueForm::kValue); }
 std::string bare(float v) { return value_text(v, ValueForm::kWithoutSign); }

@@ -10,7 +10,7 @@
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
 #include "simulations/dialogs/dialogs.h"
-#include "simulations/wholesim/value_cells.h"
+#include "simulations/dialogs/value_cells.h"
 
 namespace earlysim {
 
@@ -55,7 +55,7 @@ class EarlysimScreens {
   const datasets::DataSetLabels& data_set_labels_;
   const dialogs::ItemTexts& data_set_names_;
   dialogs::BoxCoords box_coords_{};
-  wholesim::CellWriter cells_;
+  dialogs::CellWriter cells_;
 };
 
 }  // namespace earlysim

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "simulations/dialogs/test_rig.h"
-#include "simulations/earlysim/prompts.h"
 #include "simulations/earlysim/rows.h"
 
 namespace earlysim {
@@ -152,27 +151,27 @@ TEST(EarlysimPrompts, BarKeysAndClicks) {
     std::string name;
     std::vector<std::string> keys;  // after the click, if any
     int click_x = -1, click_y = 188;
-    BarResult expected;
+    bool back;
   };
   const std::vector<Case> cases = {
-      {"Enter takes <CONTINUE>", {kEnter}, -1, 188, BarResult::kOn},
-      {"Left, Enter", {kLeft, kEnter}, -1, 188, BarResult::kBack},
-      {"Left, Right, Enter", {kLeft, kRight, kEnter}, -1, 188, BarResult::kOn},
-      {"x while back is selected", {kLeft, "x"}, -1, 188, BarResult::kOn},
-      {"X does nothing", {kLeft, "X", kEnter}, -1, 188, BarResult::kBack},
-      {"Backspace", {kBackspace}, -1, 188, BarResult::kBack},
-      {"column 37 goes back", {}, 144, 188, BarResult::kBack},
-      {"column 38 does nothing", {"x"}, 148, 196, BarResult::kOn},
-      {"column 54 does nothing", {kBackspace}, 212, 188, BarResult::kBack},
-      {"column 55 goes on", {}, 216, 196, BarResult::kOn},
-      {"row 23 does nothing", {kBackspace}, 250, 180, BarResult::kBack},
+      {"Enter takes <CONTINUE>", {kEnter}, -1, 188, false},
+      {"Left, Enter", {kLeft, kEnter}, -1, 188, true},
+      {"Left, Right, Enter", {kLeft, kRight, kEnter}, -1, 188, false},
+      {"x while back is selected", {kLeft, "x"}, -1, 188, false},
+      {"X does nothing", {kLeft, "X", kEnter}, -1, 188, true},
+      {"Backspace", {kBackspace}, -1, 188, true},
+      {"column 37 goes back", {}, 144, 188, true},
+      {"column 38 does nothing", {"x"}, 148, 196, false},
+      {"column 54 does nothing", {kBackspace}, 212, 188, true},
+      {"column 55 goes on", {}, 216, 196, false},
+      {"row 23 does nothing", {kBackspace}, 250, 180, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Rig rig;
     if (c.click_x >= 0) rig.backend().click(c.click_x, c.click_y);
     for (const std::string& key : c.keys) rig.backend().key(key);
-    EXPECT_EQ(previous_continue_bar(rig.machine()), c.expected);
+    EXPECT_EQ(dialogs::previous_continue_bar(rig.machine()), c.back);
     EXPECT_FALSE(rig.script_left());
     EXPECT_EQ(rig.text(24, 3, 17), "<PREVIOUS SCREEN>");
   }
@@ -181,7 +180,7 @@ TEST(EarlysimPrompts, BarKeysAndClicks) {
 TEST(EarlysimPrompts, BarShowsTheSelection) {
   Rig rig;
   rig.script({Snapshot(), Key(kLeft), Snapshot(), Key(kEnter)});
-  previous_continue_bar(rig.machine());
+  dialogs::previous_continue_bar(rig.machine());
   EXPECT_EQ(rig.snapshot(0).colours(24, 27)->fg, 7);
   EXPECT_EQ(rig.snapshot(0).colours(24, 3)->fg, 15);
   EXPECT_EQ(rig.snapshot(1).colours(24, 27)->fg, 15);
@@ -196,7 +195,7 @@ TEST(EarlysimPrompts, MoreDataTakesAnyKeyOrAClick) {
     } else {
       rig.backend().key(kDown);
     }
-    more_data_prompt(rig.machine());
+    dialogs::more_data_prompt(rig.machine());
     EXPECT_FALSE(rig.script_left());
     EXPECT_EQ(rig.text(25, 14, 11), "<MORE DATA>");
     EXPECT_EQ(rig.colours(25, 14)->fg, 7);

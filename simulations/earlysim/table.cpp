@@ -40,7 +40,7 @@ struct TableRow {
 // Prints one set's values; `shift` 1 for a second set one row lower. The
 // loop's water is row 13 on the current table and the filtered water less
 // the two rounded segment volumes on a stored one.
-void table_values(wholesim::CellWriter& cells, const datasets::DataSetTable& t, int set, bool current,
+void table_values(dialogs::CellWriter& cells, const datasets::DataSetTable& t, int set, bool current,
                          int shift) {
   auto row = [&](int r) { return t.at(set, r); };
   const float loop_water = current ? row(13) : row(8) - row(31) - row(32);
@@ -53,7 +53,7 @@ void table_values(wholesim::CellWriter& cells, const datasets::DataSetTable& t, 
   constexpr int kColumns[] = {7, 16, 25, 34};
   for (const TableRow& r : rows) {
     for (int i = 0; i < 4; ++i) {
-      cells.value(r.screen_row + shift, kColumns[i], wholesim::value_text(r.values[i], wholesim::ValueForm::kValue));
+      cells.value(r.screen_row + shift, kColumns[i], dialogs::value_text(r.values[i], dialogs::ValueForm::kValue));
     }
   }
 }

@@ -9,11 +9,11 @@
 namespace tailsim {
 namespace {
 
-using wholesim::CellText;
-using wholesim::ValueForm;
+using dialogs::CellText;
+using dialogs::ValueForm;
 
-std::string number(float value) { return wholesim::value_text(value, ValueForm::kValue); }
-std::string digits(float value) { return wholesim::value_text(value, ValueForm::kWithoutSign); }
+std::string number(float value) { return dialogs::value_text(value, ValueForm::kValue); }
+std::string digits(float value) { return dialogs::value_text(value, ValueForm::kWithoutSign); }
 
 struct TextAt {
   int row, column, colour;

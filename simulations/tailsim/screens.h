@@ -10,7 +10,7 @@
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
 #include "simulations/dialogs/dialogs.h"
-#include "simulations/wholesim/value_cells.h"
+#include "simulations/dialogs/value_cells.h"
 
 namespace tailsim {
 
@@ -64,7 +64,7 @@ class TailsimScreens {
   platform::Image right_arrow_shape_;
   // The values on the screen since its first side was drawn, so that no
   // later text covers their digits.
-  wholesim::CellWriter cells_;
+  dialogs::CellWriter cells_;
 };
 
 }  // namespace tailsim

@@ -14,7 +14,7 @@ namespace {
 constexpr int kWhite = 15, kBlue = 1, kGrey = 7, kCyan = 11, kErase = 0;
 
 // Number text: sign position, digits, one blank. Digits: without the sign.
-std::string number(float value) { return wholesim::value_text(value, wholesim::ValueForm::kValue); }
+std::string number(float value) { return dialogs::value_text(value, dialogs::ValueForm::kValue); }
 std::string digits(float value) { return number(value).substr(1); }
 
 int floor_to_pixel(float y) {

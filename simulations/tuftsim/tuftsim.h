@@ -14,7 +14,7 @@
 #include "simulations/datasets/data_sets.h"
 #include "simulations/dialogs/dialogs.h"
 #include "simulations/tuftsim/model.h"
-#include "simulations/wholesim/value_cells.h"
+#include "simulations/dialogs/value_cells.h"
 
 namespace tuftsim {
 
@@ -99,7 +99,7 @@ class Tuftsim : public platform::Program {
   float afferent_resistance_percent_ = 100;
   float efferent_resistance_percent_ = 100;
   float kidney_filtration_coefficient_ = 9.1f;
-  wholesim::CellWriter cells_;
+  dialogs::CellWriter cells_;
 };
 
 }  // namespace tuftsim

@@ -6,6 +6,9 @@
 
 namespace wholesim {
 
+using dialogs::ValueForm;
+using dialogs::value_text;
+
 namespace {
 
 constexpr int kWhite = 15, kBlue = 1, kLightGrey = 7, kLightCyan = 11, kBrown = 6;

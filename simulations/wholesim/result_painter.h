@@ -6,10 +6,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/screen.h"
 #include "simulations/datasets/data_set_table.h"
-#include "simulations/wholesim/value_cells.h"
+#include "simulations/dialogs/value_cells.h"
 
 namespace wholesim {
 
@@ -19,6 +20,9 @@ enum class Twin { kCurrentRun, kStoredSet };
 
 // The dashed line of the filtration barrier (the program's second line style).
 inline constexpr std::uint16_t kBarrierStyle = 0xF0F0;
+
+// The stand-in for urine [Na] and [K] when ADH was not at control.
+inline constexpr std::string_view kNotPredicted = "  **";
 
 class ResultPainter {
  public:
@@ -48,9 +52,9 @@ class ResultPainter {
 
  private:
   float at(int set, int row) const { return data_sets_.at(set, row); }
-  std::string value(int set, int row, ValueForm form = ValueForm::kValue) const;
+  std::string value(int set, int row, dialogs::ValueForm form = dialogs::ValueForm::kValue) const;
   // Urine [Na] and [K]: the value, or the stand-in when ADH was not 100.
-  std::string urine_value(int set, int row, ValueForm form = ValueForm::kValue) const;
+  std::string urine_value(int set, int row, dialogs::ValueForm form = dialogs::ValueForm::kValue) const;
 
   void kidney();
   void conditions_header(int set);
@@ -60,7 +64,7 @@ class ResultPainter {
 
   platform::Screen& screen_;
   const datasets::DataSetTable& data_sets_;
-  CellWriter cells_;
+  dialogs::CellWriter cells_;
 };
 
 }  // namespace wholesim

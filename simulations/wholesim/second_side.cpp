@@ -4,6 +4,8 @@
 
 namespace wholesim {
 
+using dialogs::ValueForm;
+
 namespace {
 
 // A cell of the second set: its row, where it goes, and its text form.

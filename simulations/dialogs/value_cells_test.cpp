@@ -1,4 +1,4 @@
-#include "simulations/wholesim/value_cells.h"
+#include "simulations/dialogs/value_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/readback.h"
 
-namespace wholesim {
+namespace dialogs {
 namespace {
 
 TEST(ValueText, Forms) {
@@ -89,4 +89,4 @@ TEST(CellWriter, LabelThenValueKeepsTheSignBlank) {
 }
 
 }  // namespace
-}  // namespace wholesim
+}  // namespace dialogs

@@ -15,7 +15,7 @@
 
 #include "platform/screen.h"
 
-namespace wholesim {
+namespace dialogs {
 
 // The text forms a value is shown in.
 enum class ValueForm {
@@ -25,9 +25,6 @@ enum class ValueForm {
 };
 
 std::string value_text(float value, ValueForm form);
-
-// The stand-in for urine [Na] and [K] when ADH was not at control.
-inline constexpr std::string_view kNotPredicted = "  **";
 
 struct CellText {
   int row;
@@ -68,4 +65,4 @@ class CellWriter {
   std::vector<Span> digits_;
 };
 
-}  // namespace wholesim
+}  // namespace dialogs

@@ -1,10 +1,10 @@
-#include "simulations/wholesim/value_cells.h"
+#include "simulations/dialogs/value_cells.h"
 
 #include <algorithm>
 
 #include "platform/numbers.h"
 
-namespace wholesim {
+namespace dialogs {
 
 std::string value_text(float value, ValueForm form) {
   // number_text gives every single a defined form, " Inf" and " NaN" too.
@@ -110,4 +110,4 @@ void CellWriter::label_then_value(int row, int column, std::string_view label,
   remember_digits(where, value_text);
 }
 
-}  // namespace wholesim
+}  // namespace dialogs
