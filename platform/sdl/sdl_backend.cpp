@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
@@ -51,11 +52,22 @@ double wall_seconds_of_day() {
 
 }  // namespace
 
+bool video_driver_shows_nothing(std::string_view driver, bool asked_for_by_name) {
+  return !asked_for_by_name && (driver == "offscreen" || driver == "dummy");
+}
+
 SdlBackend::SdlBackend(std::string program_dir)
     : program_dir_(std::move(program_dir)),
       picture_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) sdl_failure("SDL_Init");
+  const char* chosen = SDL_GetCurrentVideoDriver();
+  if (video_driver_shows_nothing(chosen ? chosen : "", std::getenv("SDL_VIDEODRIVER") != nullptr)) {
+    SDL_Quit();
+    throw std::runtime_error(
+        "no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set); "
+        "without one, run a script with --replay FILE");
+  }
 
   // Three times the 320x240 the picture occupies at 4:3, or the largest
   // whole multiple that fits the desktop.

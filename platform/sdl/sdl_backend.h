@@ -19,6 +19,12 @@
 
 namespace platform {
 
+// Whether SDL fell back to a video driver that shows nothing. Without a
+// display SDL quietly picks one, and the suite would wait in a window nobody
+// can see; a driver asked for by name (SDL_VIDEODRIVER, as the tests do) is
+// taken as meant.
+bool video_driver_shows_nothing(std::string_view driver, bool asked_for_by_name);
+
 class SdlBackend : public Backend {
  public:
   // program_dir: where the run-name links live. Opens the window; throws

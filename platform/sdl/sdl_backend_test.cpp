@@ -323,5 +323,17 @@ TEST_F(SdlBackendTest, TimeOfDayIsSecondsSinceMidnightAndDoesNotRunBackwards) {
   EXPECT_TRUE(fraction_seen);
 }
 
+TEST(VideoDriver, ADriverThatShowsNothingIsRefusedUnlessAskedFor) {
+  struct Case {
+    const char* driver;
+    bool asked;
+    bool refused;
+  };
+  for (const Case& c : {Case{"x11", false, false}, Case{"wayland", false, false}, Case{"offscreen", false, true},
+                        Case{"dummy", false, true}, Case{"dummy", true, false}, Case{"offscreen", true, false}}) {
+    EXPECT_EQ(video_driver_shows_nothing(c.driver, c.asked), c.refused) << c.driver << " " << c.asked;
+  }
+}
+
 }  // namespace
 }  // namespace platform
