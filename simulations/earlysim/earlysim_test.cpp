@@ -267,6 +267,12 @@ TEST(EarlysimCycle, FailurePageThenTheChangeMenuThenARunAgain) {
     EXPECT_EQ(trimmed(page.text(4 + 2 * static_cast<int>(i), 6, 32)), "");
   }
   EXPECT_EQ(page.text(25, 14, 10), "<CONTINUE>");
+  // The double frame round the page, in colour 15.
+  for (const auto& [x, y] : {std::pair{8, 4}, {308, 106}, {10, 6}, {306, 104}, {158, 4}, {8, 55}, {306, 55}}) {
+    EXPECT_EQ(page.screen.point(x, y), 15) << x << "," << y;
+  }
+  EXPECT_NE(page.screen.point(9, 5), 15);
+  EXPECT_NE(page.screen.point(12, 8), 15);
   EXPECT_NE(rig.snapshot(1).row(2).find("CHANGE"), std::string::npos);
   EXPECT_EQ(rig.snapshot(1).text(12, 6, 15), "RUN MODEL again");
   // From the options menu after a successful run the picker is "OPTIONS".
