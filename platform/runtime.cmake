@@ -5,7 +5,5 @@ tavemont_library(platform
   LIBS platform_screen)
 
 foreach(t machine_test toolkit_test host_test)
-  if(EXISTS ${_runtime}/${t}.cpp)
-    tavemont_test(${t} SOURCES ${_runtime}/${t}.cpp LIBS platform platform_headless)
-  endif()
+  tavemont_test(${t} SOURCES ${_runtime}/${t}.cpp LIBS platform platform_headless)
 endforeach()

@@ -11,22 +11,19 @@
 #include "platform/headless/replay.h"
 #include "platform/host.h"
 #include "platform/machine.h"
-#ifdef TAVEMONT_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
-#endif
 
 namespace {
 
 constexpr std::string_view kBinaryName = "tavemont";
 
-[[maybe_unused]] std::string program_dir() {
+std::string program_dir() {
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string(".") : exe.parent_path().string();
 }
 
 int run_in_window(const std::string& run_name) {
-#ifdef TAVEMONT_HAVE_SDL
   try {
     const std::string dir = program_dir();
     platform::SdlBackend backend(dir);
@@ -37,11 +34,6 @@ int run_in_window(const std::string& run_name) {
     std::cerr << "tavemont: " << error.what() << '\n';
     return 1;
   }
-#else
-  std::cerr << "tavemont: built without the window backend; cannot start " << run_name
-            << " (use --replay FILE)\n";
-  return 1;
-#endif
 }
 
 }  // namespace
