@@ -17,14 +17,10 @@ using dialogs::testing_rig::Input;
 using dialogs::testing_rig::Key;
 using dialogs::testing_rig::kDown;
 using dialogs::testing_rig::kEnter;
+using dialogs::testing_rig::pick;
 using dialogs::testing_rig::Rig;
 using dialogs::testing_rig::Snapshot;
 
-std::vector<Input> pick(int item) {
-  std::vector<Input> keys(static_cast<std::size_t>(item - 1), Key(kDown));
-  keys.push_back(Key(kEnter));
-  return keys;
-}
 
 TEST(DataSets, NamesLabelsAndTheItemToSetRule) {
   const dialogs::ItemTexts names = build_data_set_names();

@@ -43,6 +43,36 @@ inline std::vector<Input> Type(std::string_view text) {
   return keys;
 }
 
+// Script building for the programs' tests.
+inline std::vector<Input> repeat(const std::string& key, int times) { return std::vector<Input>(times, Key(key)); }
+// The item-th entry of a picker: Down to it, then Enter.
+inline std::vector<Input> pick(int item) {
+  std::vector<Input> keys = repeat(kDown, item - 1);
+  keys.push_back(Key(kEnter));
+  return keys;
+}
+// A number typed into a field, then Enter.
+inline std::vector<Input> entry(std::string_view typed) {
+  std::vector<Input> keys = Type(typed);
+  keys.push_back(Key(kEnter));
+  return keys;
+}
+inline void append(std::vector<Input>& to, const std::vector<Input>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+// Inputs joined with +: Script{} + kIntroduction + entry("120") + Snapshot().
+struct Script {
+  std::vector<Input> inputs;
+  Script& operator+(const std::vector<Input>& more) {
+    append(inputs, more);
+    return *this;
+  }
+  Script& operator+(const Input& one) {
+    inputs.push_back(one);
+    return *this;
+  }
+};
+
 // Text read back from a screen's visible page.
 struct ScreenText {
   const platform::Screen& screen;

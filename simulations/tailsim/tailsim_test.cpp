@@ -43,28 +43,6 @@ class ScriptedTailsim : public Tailsim {
   }
 };
 
-std::vector<Input> repeat(const std::string& key, int times) { return std::vector<Input>(times, Key(key)); }
-std::vector<Input> pick(int item) {
-  std::vector<Input> keys = repeat(kDown, item - 1);
-  keys.push_back(Key(kEnter));
-  return keys;
-}
-std::vector<Input> entry(std::string_view typed) {
-  std::vector<Input> keys = Type(typed);
-  keys.push_back(Key(kEnter));
-  return keys;
-}
-struct Script {
-  std::vector<Input> inputs;
-  Script& operator+(const std::vector<Input>& more) {
-    inputs.insert(inputs.end(), more.begin(), more.end());
-    return *this;
-  }
-  Script& operator+(const Input& one) {
-    inputs.push_back(one);
-    return *this;
-  }
-};
 const std::vector<Input> kIntroduction = repeat(" ", 5);
 const std::vector<Input> kKeepInputs = repeat(kEnter, 3);
 // The diagram's "<MORE DATA>", then "<CONTINUE>" on the second page.

@@ -39,27 +39,6 @@ class ScriptedTuftsim : public Tuftsim {
 inline std::vector<Input> repeat(const std::string& key, int times) {
   return std::vector<Input>(static_cast<std::size_t>(times), Key(key));
 }
-inline std::vector<Input> pick(int item) {
-  std::vector<Input> keys = repeat(kDown, item - 1);
-  keys.push_back(Key(kEnter));
-  return keys;
-}
-inline std::vector<Input> entry(std::string_view typed) {
-  std::vector<Input> keys = Type(typed);
-  keys.push_back(Key(kEnter));
-  return keys;
-}
-struct Script {
-  std::vector<Input> inputs;
-  Script& operator+(const std::vector<Input>& more) {
-    inputs.insert(inputs.end(), more.begin(), more.end());
-    return *this;
-  }
-  Script& operator+(const Input& one) {
-    inputs.push_back(one);
-    return *this;
-  }
-};
 inline const std::vector<Input> kIntroduction = repeat(" ", 5);
 inline const std::vector<Input> kKeepInputs = repeat(kEnter, 4);
 

@@ -11,15 +11,7 @@ namespace {
 
 using namespace dialogs::testing_rig;
 
-std::vector<Input> entry(std::string_view typed) {
-  std::vector<Input> keys = Type(typed);
-  keys.push_back(Key(kEnter));
-  return keys;
-}
 
-void append(std::vector<Input>& to, const std::vector<Input>& more) {
-  to.insert(to.end(), more.begin(), more.end());
-}
 
 float input_value(WholesimModel& m, int which) {
   switch (which) {

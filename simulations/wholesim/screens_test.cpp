@@ -17,6 +17,7 @@ using dialogs::testing_rig::Input;
 using dialogs::testing_rig::Key;
 using dialogs::testing_rig::kDown;
 using dialogs::testing_rig::kEnter;
+using dialogs::testing_rig::pick;
 using dialogs::testing_rig::Rig;
 using dialogs::testing_rig::Snapshot;
 using testing::screen_matches;
@@ -29,11 +30,6 @@ constexpr float kControlRun[47] = {
     34.9,  2749.8, 169.1, 52,    4.3,   40.2,   157.8, 140,   4.5,   4.4,   300};
 
 // Down `n` times, then Enter: item n + 1 of a picker.
-std::vector<Input> pick(int item) {
-  std::vector<Input> keys(static_cast<std::size_t>(item - 1), Key(kDown));
-  keys.push_back(Key(kEnter));
-  return keys;
-}
 
 class ScreensTest : public ::testing::Test {
  protected:
