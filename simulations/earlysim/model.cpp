@@ -10,8 +10,6 @@ namespace earlysim {
 EarlysimModel::EarlysimModel(std::function<double()> time_of_day)
     : nephron::NephronModel(nephron::earlysim_options(), std::move(time_of_day)) {}
 
-float EarlysimModel::oncotic(float c) const { return oncotic_coefficient * c / (1.0f - oncotic_saturation * c); }
-
 void EarlysimModel::earlysim_init_model_constants() {
   water_reabsorbed_active_late = 0.0f;
   bicarbonate_reabsorbed_late = 0.0f;

@@ -26,8 +26,6 @@ class EarlysimModel : public nephron::NephronModel {
   void earlysim_run_model();
   void distribute_reabsorption();
 
-  // The oncotic pressure of plasma of protein concentration c (g/dl).
-  float oncotic(float c) const;
 
   // Nothing sets it; the main program stores it as an input row.
   float feedback_mode = 0;

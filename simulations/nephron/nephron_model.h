@@ -81,6 +81,8 @@ class NephronModel {
   void apply_feedback();
   void compute_proximal_tubule();
   void compute_distal_nephron();
+  // The oncotic pressure of plasma with protein concentration c (g/dl).
+  float oncotic(float c) const { return oncotic_coefficient * c / (1.0f - oncotic_saturation * c); }
   void solve_collecting_duct();
 
   // Gauss-Jordan elimination of solver_matrix rows 1 to 4 with the first

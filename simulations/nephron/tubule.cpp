@@ -13,7 +13,7 @@ void NephronModel::compute_proximal_tubule() {
   const float f4 = flow_unknowns[4];
 
   const float c = mean_capillary_protein;
-  oncotic_pressure = oncotic_coefficient * c / (1.0f - oncotic_saturation * c);
+  oncotic_pressure = oncotic(c);
   bicarbonate_reabsorbed = std::min(f2 * plasma_bicarbonate, na_h_exchange_capacity * 15.0f);
   cotransport_reabsorbed = std::min(f2 * 42.0f, cotransport_capacity * 15.0f);
   bicarbonate_drive = bicarbonate_reabsorbed / (tubular_coefficient * 150.0f);

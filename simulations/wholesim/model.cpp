@@ -73,7 +73,7 @@ void WholesimModel::wholesim_init_model_constants() {
 
 void WholesimModel::set_transport_coefficients() {
   plasma_bicarbonate = 0.0301f * plasma_pco2 * std::exp((plasma_ph - 6.1f) * 2.30259f);
-  oncotic_pressure = oncotic_coefficient * plasma_protein / (1.0f - oncotic_saturation * plasma_protein);
+  oncotic_pressure = oncotic(plasma_protein);
   whole_body_factor = 2.4f;
 
   distal_outflow = 0.0f;
