@@ -26,7 +26,6 @@ class EarlysimModel : public nephron::NephronModel {
   void earlysim_run_model();
   void distribute_reabsorption();
 
-
   // Nothing sets it; the main program stores it as an input row.
   float feedback_mode = 0;
   // Factors of the other simulations, at control; nothing here reads them.
