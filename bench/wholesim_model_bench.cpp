@@ -14,13 +14,13 @@ struct Inputs {
 };
 
 constexpr Inputs cases[] = {
-    {100, 100, 100, 100, 100},   // 0 control
-    {60, 100, 100, 100, 100},    // 1 no urine (code 4)
-    {75, 235, 100, 100, 100},    // 2 all sodium reabsorbed (code 3)
-    {150, 20, 99, 700, 50},      // 3 the duct's sodium cut
-    {200, 1000, 410, 700, 0.1f}, // 4 every input at a limit
-    {100, 235, 100, 300, 50},    // 5 duct passes alternate until their limit
-    {100, 100, 100, 100, 0.1f},  // 6 feedback oscillates until its round limit
+    {100, 100, 100, 100, 100},    // 0 control
+    {60, 100, 100, 100, 100},     // 1 no urine (code 4)
+    {75, 235, 100, 100, 100},     // 2 all sodium reabsorbed (code 3)
+    {150, 20, 99, 700, 50},       // 3 the duct's sodium cut
+    {200, 1000, 410, 700, 0.1f},  // 4 every input at a limit
+    {100, 235, 100, 300, 50},     // 5 duct passes alternate until their limit
+    {100, 100, 100, 100, 0.1f},   // 6 feedback oscillates until its round limit
 };
 
 void BM_RunModel(benchmark::State& state) {

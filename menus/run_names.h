@@ -27,14 +27,14 @@ inline constexpr std::string_view kBufsim = "bufsim";
 // The suite starts here.
 inline constexpr std::string_view kFirstProgram = kSalutor;
 
-inline constexpr std::array<std::string_view, 12> kRunNames = {
-    kSalutor, kWaypick,  kRillpick, kPipelab,  kTubelab, kSievelab,
-    kValvelab, kWholesim, kTailsim,  kEarlysim, kTuftsim, kBufsim};
+inline constexpr std::array<std::string_view, 12> kRunNames = {kSalutor, kWaypick,  kRillpick, kPipelab,
+                                                               kTubelab, kSievelab, kValvelab, kWholesim,
+                                                               kTailsim, kEarlysim, kTuftsim,  kBufsim};
 
 // The data list compiled into the program menu: menu item k (1 to 6) runs
 // entry k - 1.
-inline constexpr std::array<std::string_view, 6> program_run_names = {
-    kRillpick, kTuftsim, kEarlysim, kTailsim, kWholesim, kBufsim};
+inline constexpr std::array<std::string_view, 6> program_run_names = {kRillpick, kTuftsim,  kEarlysim,
+                                                                      kTailsim,  kWholesim, kBufsim};
 
 enum class HandOverKind { kPlain, kChained, kEndSuite };
 
@@ -51,8 +51,7 @@ struct HandOverRule {
 std::span<const HandOverRule> hand_over_rules();
 
 // The rule that allows going from `from` to `to` by `kind`, if there is one.
-std::optional<HandOverRule> find_hand_over(std::string_view from, std::string_view to,
-                                           HandOverKind kind);
+std::optional<HandOverRule> find_hand_over(std::string_view from, std::string_view to, HandOverKind kind);
 
 bool is_run_name(std::string_view name);
 

@@ -57,8 +57,7 @@ int run_suite(Machine& machine, Backend& backend, const ProgramTable& table, std
       if (!handover.chained) machine.common = CommonBlock{};
       name = handover.to;
     } catch (const RunError& error) {
-      std::cerr << "tavemont: " << name << ": " << run_error_message(error.number) << " (error " << error.number
-                << ")";
+      std::cerr << "tavemont: " << name << ": " << run_error_message(error.number) << " (error " << error.number << ")";
       if (!error.detail.empty()) std::cerr << " in " << error.detail;
       std::cerr << '\n';
       try {

@@ -103,7 +103,7 @@ class Machine {
   bool input_polled() const { return input_polled_ && !input_received_; }
 
   // --- keys ---
-  std::string inkey();  // a non-waiting read: takes what the backend has already received
+  std::string inkey();     // a non-waiting read: takes what the backend has already received
   std::string wait_key();  // polls inkey, idling, until a key comes
   // Line input at the cursor: echo, Backspace edits, Enter ends and moves to
   // the next row; the echo stops at the end of the row.
@@ -125,12 +125,12 @@ class Machine {
   void call_interrupt(int number, Registers& registers);
 
   // --- time ---
-  double time_of_day();               // seconds since local midnight, with fractions
-  std::int32_t time_of_day_whole();   // rounded half to even
-  double seconds_since(double start); // midnight-safe elapsed time
-  void idle();                        // every busy wait calls this once per round
-  void delay(double seconds);         // busy wait on the time-of-day clock
-  float rnd();                        // uniform in [0,1), same sequence every start
+  double time_of_day();                // seconds since local midnight, with fractions
+  std::int32_t time_of_day_whole();    // rounded half to even
+  double seconds_since(double start);  // midnight-safe elapsed time
+  void idle();                         // every busy wait calls this once per round
+  void delay(double seconds);          // busy wait on the time-of-day clock
+  float rnd();                         // uniform in [0,1), same sequence every start
 
   // --- files ---
   // The bytes of a data file beside the executable; RunError 53 when missing.

@@ -61,8 +61,10 @@ TEST_F(MachineTest, MousePositionIsInVirtualUnitsAndTextCells) {
     int x, y;
     int column, row;
   };
+  // clang-format off
   const Case cases[] = {{0, 0, 1, 1},     {3, 7, 1, 1},       {4, 8, 2, 2},   {147, 100, 37, 13},
                         {148, 100, 38, 13}, {216, 199, 55, 25}, {319, 199, 80, 25}};
+  // clang-format on
   machine.toolkit.init_menus();
   for (const Case& c : cases) {
     backend.move(c.x, c.y);
@@ -170,6 +172,7 @@ TEST_F(MachineTest, LineConversions) {
     float single;
     std::int32_t whole;
   };
+  // clang-format off
   const Case cases[] = {
       {"3.25", 3.25f, 3},          {"2.5", 2.5f, 2},  {"3.5", 3.5f, 4}, {"-2.5", -2.5f, -2}, {" 7x", 7.0f, 7},
       {"", 0.0f, 0},               {"abc", 0.0f, 0},  {"1e12", 1e12f, 2147483647},
@@ -179,6 +182,7 @@ TEST_F(MachineTest, LineConversions) {
       {"16777217", 16777216.0f, 16777217}, {"2147483647", 2147483648.0f, 2147483647},
       {"-2147483648", -2147483648.0f, -2147483647 - 1}, {"123456789.5", 123456792.0f, 123456790},
   };
+  // clang-format on
   for (const Case& c : cases) {
     backend.type(c.typed);
     backend.key("\r");
@@ -244,7 +248,11 @@ TEST_F(MachineTest, DataFilesBesideTheProgramAndError53) {
 
 TEST_F(MachineTest, ErrorTrapRetriesOrGivesUp) {
   int tries = 0;
-  with_error_trap([&] { if (++tries < 3) throw RunError{53, ""}; }, [](const RunError& e) { return e.number == 53; });
+  with_error_trap(
+      [&] {
+        if (++tries < 3) throw RunError{53, ""};
+      },
+      [](const RunError& e) { return e.number == 53; });
   EXPECT_EQ(tries, 3);
   EXPECT_THROW(with_error_trap([] { throw RunError{5, ""}; }, [](const RunError&) { return false; }), RunError);
   EXPECT_THROW(with_error_trap([&] { machine.end_suite(); }, [](const RunError&) { return true; }), HandOver);

@@ -211,12 +211,8 @@ void Screen::draw(std::string_view commands) {
     int ny = last_y_;
     bool move = true;
     switch (c) {
-      case 'B':
-        blank = true;
-        continue;
-      case 'N':
-        back = true;
-        continue;
+      case 'B': blank = true; continue;
+      case 'N': back = true; continue;
       case 'M': {
         const bool relative = in.at_sign();
         const int x = in.number();
@@ -294,21 +290,11 @@ void Screen::put_image(int x, int y, const Image& image, PutAction action) {
       std::uint8_t& dst = p[static_cast<std::size_t>(py * kScreenWidth + px)];
       int v = src;
       switch (action) {
-        case PutAction::kPset:
-          v = src;
-          break;
-        case PutAction::kPreset:
-          v = ~src;
-          break;
-        case PutAction::kAnd:
-          v = dst & src;
-          break;
-        case PutAction::kOr:
-          v = dst | src;
-          break;
-        case PutAction::kXor:
-          v = dst ^ src;
-          break;
+        case PutAction::kPset: v = src; break;
+        case PutAction::kPreset: v = ~src; break;
+        case PutAction::kAnd: v = dst & src; break;
+        case PutAction::kOr: v = dst | src; break;
+        case PutAction::kXor: v = dst ^ src; break;
       }
       dst = static_cast<std::uint8_t>(v & mask);
     }

@@ -36,8 +36,8 @@ void Toolkit::init_windows() {
 
 void Toolkit::open_window(int handle, const WindowSpec& spec) {
   // The frame, one cell outside the interior, must lie on the 40x25 screen.
-  const bool fits = spec.top <= spec.bottom && spec.left <= spec.right && spec.top - 1 >= 1 &&
-                    spec.left - 1 >= 1 && spec.bottom + 1 <= kTextRows && spec.right + 1 <= kTextColumns;
+  const bool fits = spec.top <= spec.bottom && spec.left <= spec.right && spec.top - 1 >= 1 && spec.left - 1 >= 1 &&
+                    spec.bottom + 1 <= kTextRows && spec.right + 1 <= kTextColumns;
   if (handle < kFirstHandle || handle > kLastHandle || !fits) {
     throw RunError{5, "open_window " + std::to_string(handle)};
   }

@@ -77,8 +77,7 @@ struct Replayed {
 enum class Rows { kAsPrinted, kAsCells };
 
 // Replays tests/replays/NAME with the given programs.
-inline Replayed replay(const std::string& name, const platform::ProgramTable& table,
-                       Rows rows = Rows::kAsPrinted) {
+inline Replayed replay(const std::string& name, const platform::ProgramTable& table, Rows rows = Rows::kAsPrinted) {
   std::ifstream script(replays_dir() + name);
   EXPECT_TRUE(script.good()) << name;
   std::ostringstream out, err;

@@ -33,8 +33,8 @@ TEST(WholesimResultsReplay, ScreensOnTheRoad) {
   const Replayed road = replay("wholesim_results");
   ASSERT_EQ(road.screens.size(), 19u) << road.output;
   const auto at = [&](std::size_t screen, int row, int column, const std::string& text) {
-    return road.screens[screen][static_cast<std::size_t>(row - 1)].substr(
-               static_cast<std::size_t>(column - 1), text.size()) == text;
+    return road.screens[screen][static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),
+                                                                          text.size()) == text;
   };
   // The introduction's five pages.
   EXPECT_TRUE(at(0, 6, 11, "THE TOTAL NEPHRON"));
@@ -46,8 +46,8 @@ TEST(WholesimResultsReplay, ScreensOnTheRoad) {
   // behind them, urine [Na] and [K] as numbers.
   const std::size_t total = 5;
   EXPECT_TRUE(at(total, 4, 1, "Part=100 mmHg"));
-  for (const auto& [row, label] : {std::pair{4, "F="}, {5, "[Na]=140"}, {8, "[Osm]=300"},
-                                   {10, "F="}, {16, "F="}, {17, "[Na]="}, {18, "[K]="}}) {
+  for (const auto& [row, label] :
+       {std::pair{4, "F="}, {5, "[Na]=140"}, {8, "[Osm]=300"}, {10, "F="}, {16, "F="}, {17, "[Na]="}, {18, "[K]="}}) {
     EXPECT_TRUE(at(total, row, 15, label)) << row;
   }
   EXPECT_FALSE(at(total, 17, 20, " **")) << "ADH at control";

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 TAVEMONT_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                   libsdl2-dev console-setup-linux zlib1g-dev)
+                   libsdl2-dev console-setup-linux zlib1g-dev clang-format-14)
 
 tavemont_install_packages() {
   local missing=()

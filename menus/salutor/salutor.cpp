@@ -65,26 +65,24 @@ void Salutor::title_screen() {
 
 void Salutor::introduction() {
   box_coords_ = {3, 3, 14, 37};
-  dialogs::show_text_box(machine_, kIntroduction, box_coords_, 0, " INTRODUCTION ",
-                         dialogs::kSalutorBox);
+  dialogs::show_text_box(machine_, kIntroduction, box_coords_, 0, " INTRODUCTION ", dialogs::kSalutorBox);
   wait_any_key(0);
   box_coords_ = {3, 3, 15, 37};
-  dialogs::show_text_box(machine_, kIntroductionContinued, box_coords_, 0,
-                         " INTRODUCTION CONT'D ", dialogs::kSalutorBox);
+  dialogs::show_text_box(machine_, kIntroductionContinued, box_coords_, 0, " INTRODUCTION CONT'D ",
+                         dialogs::kSalutorBox);
   wait_any_key(0);
 }
 
 void Salutor::menu_pages() {
   box_coords_ = {3, 3, 18, 37};
-  dialogs::show_text_box(machine_, kChoosingOptions, box_coords_, 0, " CHOOSING MENU OPTIONS ",
+  dialogs::show_text_box(machine_, kChoosingOptions, box_coords_, 0, " CHOOSING MENU OPTIONS ", dialogs::kSalutorBox);
+  wait_any_key(0);
+  dialogs::show_text_box(machine_, kSelectedOption, box_coords_, 0, " CHOOSING MENU OPTIONS CONT'D",
                          dialogs::kSalutorBox);
   wait_any_key(0);
-  dialogs::show_text_box(machine_, kSelectedOption, box_coords_, 0,
-                         " CHOOSING MENU OPTIONS CONT'D", dialogs::kSalutorBox);
-  wait_any_key(0);
   box_coords_ = {3, 3, 12, 37};
-  dialogs::show_text_box(machine_, kChoosingStep2, box_coords_, 0,
-                         " CHOOSING MENU OPTIONS CONT'D", dialogs::kSalutorBox);
+  dialogs::show_text_box(machine_, kChoosingStep2, box_coords_, 0, " CHOOSING MENU OPTIONS CONT'D",
+                         dialogs::kSalutorBox);
   wait_any_key(0);
 }
 

@@ -16,11 +16,13 @@ namespace waypick {
 inline constexpr int kQuitItem = 7;
 
 // The menu texts, items 1 to 7.
-inline constexpr std::array<std::string_view, 7> kMenuItems = {
-    "Water Movement in the Kidney", "Glomerular Capillary Dynamics",
-    "Proximal Tubular Reabsorption", "The Distal Nephron",
-    "The Total Nephron",             "Acid-Base Balance",
-    "Quit"};
+inline constexpr std::array<std::string_view, 7> kMenuItems = {"Water Movement in the Kidney",
+                                                               "Glomerular Capillary Dynamics",
+                                                               "Proximal Tubular Reabsorption",
+                                                               "The Distal Nephron",
+                                                               "The Total Nephron",
+                                                               "Acid-Base Balance",
+                                                               "Quit"};
 
 // The disk prompt for a menu item (1 to 6) and a drive letter.
 std::string disk_prompt(int item, std::string_view drive_letter);

@@ -81,9 +81,7 @@ void HeadlessBackend::pump(Machine&) {}
 
 void HeadlessBackend::hand_out(Machine& machine, Step& step) {
   switch (step.kind) {
-    case StepKind::kKey:
-      machine.keyboard.push(std::move(step.key));
-      break;
+    case StepKind::kKey: machine.keyboard.push(std::move(step.key)); break;
     case StepKind::kMove:
       mouse_x_ = step.x;
       mouse_y_ = step.y;
@@ -95,8 +93,7 @@ void HeadlessBackend::hand_out(Machine& machine, Step& step) {
       mouse_left_ = step.kind == StepKind::kPress;
       break;
     case StepKind::kWait:
-    case StepKind::kAction:
-      break;
+    case StepKind::kAction: break;
   }
 }
 

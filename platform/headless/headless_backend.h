@@ -45,13 +45,13 @@ class HeadlessBackend : public Backend {
   // --- the script: steps are handed out in order; each input event on an
   // idle step of its own, and only when the program has just polled an empty
   // keyboard ---
-  void key(std::string code);      // one key: a character or "\0" + scan character
+  void key(std::string code);        // one key: a character or "\0" + scan character
   void type(std::string_view text);  // one key per character
-  void move(int x, int y);         // the pointer to pixel (x, y)
-  void press(int x, int y);        // ... with the left button going down
-  void release(int x, int y);      // ... with the left button coming up
-  void click(int x, int y);        // press, then release
-  void wait(double seconds);       // hold the steps after it for this long
+  void move(int x, int y);           // the pointer to pixel (x, y)
+  void press(int x, int y);          // ... with the left button going down
+  void release(int x, int y);        // ... with the left button coming up
+  void click(int x, int y);          // press, then release
+  void wait(double seconds);         // hold the steps after it for this long
   // Runs when the program next waits for input after the steps before it.
   void at_next_wait(std::function<void(Machine&)> action);
   bool script_spent() const { return steps_.empty(); }

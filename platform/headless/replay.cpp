@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
 #include "platform/font.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/headless/picture.h"
 #include "platform/readback.h"
 
@@ -26,17 +26,30 @@ struct NamedKey {
 using namespace std::string_view_literals;
 
 constexpr std::array<NamedKey, 25> kNamedKeys = {{
-    {"Enter", "\r"sv},    {"Esc", "\x1b"sv},    {"Backspace", "\b"sv}, {"Tab", "\t"sv},
-    {"Space", " "sv},     {"Up", "\0H"sv},      {"Down", "\0P"sv},     {"Left", "\0K"sv},
-    {"Right", "\0M"sv},   {"Home", "\0G"sv},    {"End", "\0O"sv},      {"PgUp", "\0I"sv},
-    {"PgDn", "\0Q"sv},    {"Ins", "\0R"sv},     {"Del", "\0S"sv},      {"F1", "\0;"sv},
-    {"F2", "\0<"sv},      {"F3", "\0="sv},      {"F4", "\0>"sv},       {"F5", "\0?"sv},
-    {"F6", "\0@"sv},      {"F7", "\0A"sv},      {"F8", "\0B"sv},       {"F9", "\0C"sv},
-    {"F10", "\0D"sv},
+    {"Enter", "\r"sv}, {"Esc", "\x1b"sv}, {"Backspace", "\b"sv}, {"Tab", "\t"sv},    {"Space", " "sv},
+    {"Up", "\0H"sv},   {"Down", "\0P"sv}, {"Left", "\0K"sv},     {"Right", "\0M"sv}, {"Home", "\0G"sv},
+    {"End", "\0O"sv},  {"PgUp", "\0I"sv}, {"PgDn", "\0Q"sv},     {"Ins", "\0R"sv},   {"Del", "\0S"sv},
+    {"F1", "\0;"sv},   {"F2", "\0<"sv},   {"F3", "\0="sv},       {"F4", "\0>"sv},    {"F5", "\0?"sv},
+    {"F6", "\0@"sv},   {"F7", "\0A"sv},   {"F8", "\0B"sv},       {"F9", "\0C"sv},    {"F10", "\0D"sv},
 }};
 
-enum class Command { kStart, kTime, kMouse, kDrive, kMissing, kPresent, kKey, kType, kMove, kPress,
-                     kRelease, kClick, kWait, kScreen, kPng };
+enum class Command {
+  kStart,
+  kTime,
+  kMouse,
+  kDrive,
+  kMissing,
+  kPresent,
+  kKey,
+  kType,
+  kMove,
+  kPress,
+  kRelease,
+  kClick,
+  kWait,
+  kScreen,
+  kPng
+};
 
 struct Line {
   int number = 0;
@@ -124,8 +137,10 @@ std::optional<std::string> parse_line(std::string_view raw, Line& line) {
     if (!x || !y || *x < 0 || *x >= kScreenWidth || *y < 0 || *y >= kScreenHeight) {
       return "bad pixel '" + args[0] + " " + args[1] + "' (0..319 0..199)";
     }
-    line.command = word == "move" ? Command::kMove : word == "press" ? Command::kPress
-                   : word == "release" ? Command::kRelease : Command::kClick;
+    line.command = word == "move"      ? Command::kMove
+                   : word == "press"   ? Command::kPress
+                   : word == "release" ? Command::kRelease
+                                       : Command::kClick;
     line.x = *x;
     line.y = *y;
   } else if (word == "screen") {
@@ -224,17 +239,14 @@ int replay(std::istream& script, std::ostream& out, std::ostream& err, const Pro
       case Command::kRelease: backend.release(line.x, line.y); break;
       case Command::kClick: backend.click(line.x, line.y); break;
       case Command::kWait: backend.wait(line.value); break;
-      case Command::kScreen:
-        backend.at_next_wait([&out](Machine& machine) { print_screen(machine, out); });
-        break;
+      case Command::kScreen: backend.at_next_wait([&out](Machine& machine) { print_screen(machine, out); }); break;
       case Command::kPng:
         backend.at_next_wait([&backend, &err, file = line.text, n = line.number](Machine& machine) {
-          if (!save_visible_png(machine, backend.mouse_x(), backend.mouse_y(), file)) err << "replay: line " << n << ": cannot write " << file << '\n';
+          if (!save_visible_png(machine, backend.mouse_x(), backend.mouse_y(), file))
+            err << "replay: line " << n << ": cannot write " << file << '\n';
         });
         break;
-      default:
-        backend.at_next_wait([apply_setting, line](Machine&) { apply_setting(line); });
-        break;
+      default: backend.at_next_wait([apply_setting, line](Machine&) { apply_setting(line); }); break;
     }
   }
 

@@ -55,8 +55,7 @@ TEST(Replay, KeysClicksScreensAndHandOversInOrder) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, screen_block("probe", {"probe 1", "", "ext H"}) +
                        screen_block("probe", {"probe 1", "", "ext H", "up 25 37"}) +
-                       "handover probe -> other chained\n" +
-                       screen_block("other", {"other 1", "", "ext D"}) +
+                       "handover probe -> other chained\n" + screen_block("other", {"other 1", "", "ext D"}) +
                        "handover other -> other plain\n"
                        "end: suite ended\n");
 }
@@ -70,12 +69,11 @@ TEST(Replay, ScreenRowsAreUtf8) {
 
 TEST(Replay, EveryNamedKeyHasTheOriginalCode) {
   const std::pair<const char*, std::string> keys[] = {
-      {"Enter", "\r"},      {"Esc", "\x1b"},       {"Backspace", "\b"},   {"Tab", "\t"},
-      {"Space", " "},       {"Up", {"\0H", 2}},    {"Down", {"\0P", 2}},  {"Left", {"\0K", 2}},
-      {"Right", {"\0M", 2}}, {"Home", {"\0G", 2}}, {"End", {"\0O", 2}},   {"PgUp", {"\0I", 2}},
-      {"PgDn", {"\0Q", 2}}, {"Ins", {"\0R", 2}},   {"Del", {"\0S", 2}},   {"F1", {"\0;", 2}},
-      {"F2", {"\0<", 2}},   {"F9", {"\0C", 2}},    {"F10", {"\0D", 2}},   {"a", "a"},
-      {"#", "#"},           {"7", "7"},
+      {"Enter", "\r"},     {"Esc", "\x1b"},      {"Backspace", "\b"},  {"Tab", "\t"},         {"Space", " "},
+      {"Up", {"\0H", 2}},  {"Down", {"\0P", 2}}, {"Left", {"\0K", 2}}, {"Right", {"\0M", 2}}, {"Home", {"\0G", 2}},
+      {"End", {"\0O", 2}}, {"PgUp", {"\0I", 2}}, {"PgDn", {"\0Q", 2}}, {"Ins", {"\0R", 2}},   {"Del", {"\0S", 2}},
+      {"F1", {"\0;", 2}},  {"F2", {"\0<", 2}},   {"F9", {"\0C", 2}},   {"F10", {"\0D", 2}},   {"a", "a"},
+      {"#", "#"},          {"7", "7"},
   };
   for (const auto& [name, code] : keys) EXPECT_EQ(script_key_code(name), code) << name;
   for (const char* bad : {"enter", "F11", "F0", "ab", "", "\x01"}) EXPECT_EQ(script_key_code(bad), "") << bad;
@@ -83,9 +81,9 @@ TEST(Replay, EveryNamedKeyHasTheOriginalCode) {
 
 TEST(Replay, BadLinesAreReportedWithTheirNumber) {
   const char* bad_lines[] = {
-      "kye a",     "key",       "key Enter Esc", "key enter",  "move 320 0",  "click 0 200", "press -1 5",
-      "move 1",    "wait -1",   "wait soon",     "time 86400", "mouse maybe", "drive 3",     "drive AB",
-      "type",      "png",       "screen now",    "missing",
+      "kye a",      "key",      "key Enter Esc", "key enter", "move 320 0", "click 0 200",
+      "press -1 5", "move 1",   "wait -1",       "wait soon", "time 86400", "mouse maybe",
+      "drive 3",    "drive AB", "type",          "png",       "screen now", "missing",
   };
   for (const char* line : bad_lines) {
     const Result r = run_script("start probe\n\n" + std::string(line) + "\nkey q\n");
@@ -143,8 +141,8 @@ TEST(Replay, AProgramThatStopsAskingForInputEndsAsAFailure) {
 
 TEST(Replay, TypedLineKeepsItsBlanks) {
   const Result r = run_script("start probe\nkey l\ntype a b  \nkey Enter\nscreen\n");
-  EXPECT_EQ(r.out, screen_block("probe", {"probe 1", "", "key 108", "", "", "a b", "line a b"}) +
-                       "end: script spent\n");
+  EXPECT_EQ(r.out,
+            screen_block("probe", {"probe 1", "", "key 108", "", "", "a b", "line a b"}) + "end: script spent\n");
 }
 
 TEST(Replay, PngIsWritten) {

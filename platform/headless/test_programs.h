@@ -34,8 +34,8 @@ class Probe : public Program {
       const MousePoll poll = machine_.toolkit.poll_mouse();
       if (poll.left != was_down) {
         was_down = poll.left;
-        show(4, std::string(poll.left ? "down " : "up ") + std::to_string(poll.row) + " " +
-                    std::to_string(poll.column));
+        show(4,
+             std::string(poll.left ? "down " : "up ") + std::to_string(poll.row) + " " + std::to_string(poll.column));
       }
       machine_.idle();
     }

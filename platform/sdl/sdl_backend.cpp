@@ -30,9 +30,7 @@ constexpr int kWaitMilliseconds = 10;
 constexpr int kMaxPrescale = 8;
 constexpr double kSecondsPerDay = 86400.0;
 
-[[noreturn]] void sdl_failure(const char* what) {
-  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
-}
+[[noreturn]] void sdl_failure(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 double wrap_day(double seconds) {
   seconds = std::fmod(seconds, kSecondsPerDay);
@@ -43,8 +41,7 @@ double wrap_day(double seconds) {
 double wall_seconds_of_day() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-  const double fraction =
-      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(whole)).count();
+  const double fraction = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(whole)).count();
   std::tm local{};
   localtime_r(&whole, &local);
   return wrap_day(local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction);
@@ -57,8 +54,7 @@ bool video_driver_shows_nothing(std::string_view driver, bool asked_for_by_name)
 }
 
 SdlBackend::SdlBackend(std::string program_dir)
-    : program_dir_(std::move(program_dir)),
-      picture_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {
+    : program_dir_(std::move(program_dir)), picture_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) sdl_failure("SDL_Init");
   const char* chosen = SDL_GetCurrentVideoDriver();
@@ -90,8 +86,8 @@ SdlBackend::SdlBackend(std::string program_dir)
     SDL_Quit();
     sdl_failure("SDL_CreateRenderer");
   }
-  source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                              kScreenHeight);
+  source_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
   if (!source_) {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -154,14 +150,10 @@ void SdlBackend::drain(Machine& machine) {
 
 void SdlBackend::handle(Machine& machine, const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      closed_ = true;
-      break;
+    case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          closed_ = true;
-          break;
+        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
         case SDL_WINDOWEVENT_LEAVE:
           over_picture_ = false;
           update_cursor();
@@ -173,14 +165,11 @@ void SdlBackend::handle(Machine& machine, const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
           redraw_ = true;  // the window needs the picture afresh
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      redraw_ = true;
-      break;
+    case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
       const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
@@ -192,9 +181,7 @@ void SdlBackend::handle(Machine& machine, const SDL_Event& event) {
       if (!code.empty()) machine.keyboard.push(std::move(code));
       break;
     }
-    case SDL_MOUSEMOTION:
-      take_window_position(event.motion.x, event.motion.y);
-      break;
+    case SDL_MOUSEMOTION: take_window_position(event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       take_window_position(event.button.x, event.button.y);
@@ -203,8 +190,7 @@ void SdlBackend::handle(Machine& machine, const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_RIGHT) right_ = down;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -274,8 +260,7 @@ void SdlBackend::present() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (ensure_scaled_texture(sdl::prescale_factor(box, kMaxPrescale)) &&
-      SDL_SetRenderTarget(renderer_, scaled_) == 0) {
+  if (ensure_scaled_texture(sdl::prescale_factor(box, kMaxPrescale)) && SDL_SetRenderTarget(renderer_, scaled_) == 0) {
     SDL_RenderCopy(renderer_, source_, nullptr, nullptr);  // whole-number enlargement, nearest
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, scaled_, nullptr, &target);  // smoothed to the 4:3 rectangle
@@ -311,8 +296,7 @@ double SdlBackend::time_of_day() {
   const double wall = wall_seconds_of_day();
   const auto now = Clock::now();
   if (clock_anchored_) {
-    const double reading =
-        wrap_day(anchor_day_seconds_ + std::chrono::duration<double>(now - anchor_steady_).count());
+    const double reading = wrap_day(anchor_day_seconds_ + std::chrono::duration<double>(now - anchor_steady_).count());
     double drift = reading - wall;
     if (drift > kSecondsPerDay / 2) drift -= kSecondsPerDay;
     if (drift < -kSecondsPerDay / 2) drift += kSecondsPerDay;
@@ -329,7 +313,8 @@ bool SdlBackend::program_present(std::string_view run_name) {
       run_name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
     return false;
   std::error_code error;
-  const auto status = std::filesystem::symlink_status(std::filesystem::path(program_dir_) / std::string(run_name), error);
+  const auto status =
+      std::filesystem::symlink_status(std::filesystem::path(program_dir_) / std::string(run_name), error);
   if (error) return false;
   return status.type() == std::filesystem::file_type::regular || status.type() == std::filesystem::file_type::symlink;
 }

@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,13 +119,13 @@ TEST_F(SdlBackendTest, KeysArriveInOrderWithTheOriginalCodes) {
     std::string key;
   };
   const std::vector<Case> cases = {
-      {SDL_SCANCODE_H, KMOD_LSHIFT, "H"}, {SDL_SCANCODE_I, KMOD_NONE, "i"},
-      {SDL_SCANCODE_1, KMOD_LSHIFT, "!"}, {SDL_SCANCODE_SLASH, KMOD_RSHIFT, "?"},
+      {SDL_SCANCODE_H, KMOD_LSHIFT, "H"},         {SDL_SCANCODE_I, KMOD_NONE, "i"},
+      {SDL_SCANCODE_1, KMOD_LSHIFT, "!"},         {SDL_SCANCODE_SLASH, KMOD_RSHIFT, "?"},
       {SDL_SCANCODE_SEMICOLON, KMOD_LSHIFT, ":"}, {SDL_SCANCODE_RETURN, KMOD_NONE, "\r"},
-      {SDL_SCANCODE_BACKSPACE, KMOD_NONE, "\b"}, {SDL_SCANCODE_ESCAPE, KMOD_NONE, "\x1b"},
-      {SDL_SCANCODE_UP, KMOD_NONE, ext('H')}, {SDL_SCANCODE_DOWN, KMOD_NONE, ext('P')},
-      {SDL_SCANCODE_LEFT, KMOD_NONE, ext('K')}, {SDL_SCANCODE_RIGHT, KMOD_NONE, ext('M')},
-      {SDL_SCANCODE_F1, KMOD_NONE, ext(';')}, {SDL_SCANCODE_F10, KMOD_NONE, ext('D')},
+      {SDL_SCANCODE_BACKSPACE, KMOD_NONE, "\b"},  {SDL_SCANCODE_ESCAPE, KMOD_NONE, "\x1b"},
+      {SDL_SCANCODE_UP, KMOD_NONE, ext('H')},     {SDL_SCANCODE_DOWN, KMOD_NONE, ext('P')},
+      {SDL_SCANCODE_LEFT, KMOD_NONE, ext('K')},   {SDL_SCANCODE_RIGHT, KMOD_NONE, ext('M')},
+      {SDL_SCANCODE_F1, KMOD_NONE, ext(';')},     {SDL_SCANCODE_F10, KMOD_NONE, ext('D')},
   };
   std::vector<std::string> expected;
   for (const Case& c : cases) {
@@ -146,8 +146,9 @@ TEST_F(SdlBackendTest, RepeatsCountAndModifiersAloneAndAltEnterGiveNoKeys) {
 }
 
 TEST_F(SdlBackendTest, AltEnterTogglesDesktopFullscreenAndIsNoKey) {
-  auto fullscreen = [&] { return (SDL_GetWindowFlags(backend_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
-                                 SDL_WINDOW_FULLSCREEN_DESKTOP; };
+  auto fullscreen = [&] {
+    return (SDL_GetWindowFlags(backend_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  };
   ASSERT_FALSE(fullscreen());
   push_key(SDL_SCANCODE_RETURN, KMOD_LALT);
   backend_.pump(machine_);
@@ -168,11 +169,13 @@ TEST_F(SdlBackendTest, MousePositionsMapThroughTheLetterboxAndButtonsFollow) {
     int x, y;
     int pixel_x, pixel_y;
   };
+  // clang-format off
   const Case cases[] = {
       {240, 0, 0, 0}, {1679, 1079, 319, 199}, {960, 540, 160, 100},
       {10, 540, 0, 100},     // over the left bar
       {1900, 20, 319, 3},    // over the right bar
   };
+  // clang-format on
   for (const Case& c : cases) {
     push_motion(c.x, c.y);
     backend_.pump(machine_);
@@ -252,7 +255,7 @@ TEST_F(SdlBackendTest, PointerIsAnOverlayOnlyWhileShownOnTheVisiblePage) {
   machine_.screen.color(15, 1);
   machine_.screen.cls();
   ASSERT_TRUE(machine_.mouse_reset());
-  resize(960, 720);  // 3 x 3.6 window pixels per screen pixel
+  resize(960, 720);       // 3 x 3.6 window pixels per screen pixel
   push_motion(300, 180);  // screen pixel (100, 50)
   backend_.pump(machine_);
   const std::uint32_t background = machine_.screen.rgb(0);
@@ -260,8 +263,8 @@ TEST_F(SdlBackendTest, PointerIsAnOverlayOnlyWhileShownOnTheVisiblePage) {
   machine_.mouse_show();
   ASSERT_TRUE(machine_.mouse_shown());
   ASSERT_TRUE(idle_until_presented());
-  EXPECT_EQ(shown_at(100, 50), 0x000000u);  // the arrow's tip: outline
-  EXPECT_EQ(shown_at(101, 53), 0xFFFFFFu);  // inside: white
+  EXPECT_EQ(shown_at(100, 50), 0x000000u);       // the arrow's tip: outline
+  EXPECT_EQ(shown_at(101, 53), 0xFFFFFFu);       // inside: white
   EXPECT_EQ(machine_.screen.point(100, 50), 0);  // never written into the page
   EXPECT_TRUE(backend_.system_cursor_hidden());
 

@@ -1,14 +1,12 @@
 #include "platform/sdl/sdl_keys.h"
 
+#include "platform/keys.h"
+
 namespace platform::sdl {
 
 namespace {
 
-// The scan codes of the original keyboard for the keys without a character.
-constexpr char kScanHome = 0x47, kScanUp = 0x48, kScanPgUp = 0x49, kScanLeft = 0x4B, kScanRight = 0x4D,
-               kScanEnd = 0x4F, kScanDown = 0x50, kScanPgDn = 0x51, kScanIns = 0x52, kScanDel = 0x53;
-constexpr char kScanF1 = 0x3B;         // F1..F10: 3Bh..44h
-constexpr char kScanShiftF1 = 0x54;    // Shift+F1..F10: 54h..5Dh
+using namespace platform::keys;
 
 struct Pair {
   char plain;
@@ -48,6 +46,7 @@ std::string character(char c) { return std::string(1, c); }
 
 // The navigation keys, from the main block or from the keypad with NumLock off.
 std::string navigation(SDL_Scancode scancode) {
+  // clang-format off
   switch (scancode) {
     case SDL_SCANCODE_UP: case SDL_SCANCODE_KP_8: return extended_key(kScanUp);
     case SDL_SCANCODE_DOWN: case SDL_SCANCODE_KP_2: return extended_key(kScanDown);
@@ -61,6 +60,7 @@ std::string navigation(SDL_Scancode scancode) {
     case SDL_SCANCODE_DELETE: case SDL_SCANCODE_KP_PERIOD: return extended_key(kScanDel);
     default: return {};
   }
+  // clang-format on
 }
 
 // Keypad digits and the point with NumLock on.
@@ -69,8 +69,10 @@ bool keypad_character(SDL_Scancode scancode, char& c) {
     c = static_cast<char>('1' + (scancode - SDL_SCANCODE_KP_1));
     return true;
   }
+  // clang-format off
   if (scancode == SDL_SCANCODE_KP_0) { c = '0'; return true; }
   if (scancode == SDL_SCANCODE_KP_PERIOD) { c = '.'; return true; }
+  // clang-format on
   return false;
 }
 
@@ -95,10 +97,10 @@ std::string key_for(SDL_Scancode scancode, Uint16 modifiers) {
 
   switch (scancode) {
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return character(13);
-    case SDL_SCANCODE_BACKSPACE: return character(8);
-    case SDL_SCANCODE_TAB: return character(9);
-    case SDL_SCANCODE_ESCAPE: return character(27);
+    case SDL_SCANCODE_KP_ENTER: return character(kEnterCode);
+    case SDL_SCANCODE_BACKSPACE: return character(kBackspaceCode);
+    case SDL_SCANCODE_TAB: return character(kTabCode);
+    case SDL_SCANCODE_ESCAPE: return character(kEscCode);
     case SDL_SCANCODE_KP_DIVIDE: return character('/');
     case SDL_SCANCODE_KP_MULTIPLY: return character('*');
     case SDL_SCANCODE_KP_MINUS: return character('-');

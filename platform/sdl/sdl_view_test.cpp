@@ -12,6 +12,7 @@ TEST(Letterbox, KeepsFourToThreeCentredInAnyWindow) {
     int width, height;
     Rect box;
   };
+  // clang-format off
   const Case cases[] = {
       {960, 720, {0, 0, 960, 720}},      // exact 4:3
       {1920, 1080, {240, 0, 1440, 1080}},  // wide: bars left and right
@@ -21,6 +22,7 @@ TEST(Letterbox, KeepsFourToThreeCentredInAnyWindow) {
       {100, 100, {0, 12, 100, 75}},
       {0, 0, {0, 0, 1, 1}},              // minimised: never empty
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(letterbox(c.width, c.height), c.box) << c.width << "x" << c.height;
   }
@@ -32,6 +34,7 @@ TEST(WindowToScreen, MapsThroughTheLetterboxAndClamps) {
     int x, y;
     Pixel pixel;
   };
+  // clang-format off
   const Case cases[] = {
       {240, 0, {0, 0}},          // top left corner of the picture
       {244, 5, {0, 0}},          // still inside the first pixel
@@ -43,6 +46,7 @@ TEST(WindowToScreen, MapsThroughTheLetterboxAndClamps) {
       {5000, 5000, {319, 199}},
       {240 + 720, 540, {160, 100}},  // centre
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(window_to_screen(c.x, c.y, box), c.pixel) << c.x << "," << c.y;
   }
@@ -58,11 +62,11 @@ TEST(WindowToScreen, EveryScreenPixelIsReachableInTheDefaultWindow) {
 }
 
 TEST(PrescaleFactor, IsTheVerticalEnlargementRoundedUpAndCapped) {
-  EXPECT_EQ(prescale_factor({0, 0, 320, 240}), 2);   // 1.2 tall
-  EXPECT_EQ(prescale_factor({0, 0, 960, 720}), 4);   // 3.6 tall
-  EXPECT_EQ(prescale_factor({0, 0, 1000, 750}), 4);  // 3.75
-  EXPECT_EQ(prescale_factor({0, 0, 800, 600}), 3);   // exactly 3
-  EXPECT_EQ(prescale_factor({0, 0, 100, 75}), 1);    // smaller than the screen
+  EXPECT_EQ(prescale_factor({0, 0, 320, 240}), 2);    // 1.2 tall
+  EXPECT_EQ(prescale_factor({0, 0, 960, 720}), 4);    // 3.6 tall
+  EXPECT_EQ(prescale_factor({0, 0, 1000, 750}), 4);   // 3.75
+  EXPECT_EQ(prescale_factor({0, 0, 800, 600}), 3);    // exactly 3
+  EXPECT_EQ(prescale_factor({0, 0, 100, 75}), 1);     // smaller than the screen
   EXPECT_EQ(prescale_factor({0, 0, 5120, 3840}), 8);  // capped
 }
 

@@ -56,8 +56,7 @@ Blood derive_blood(double hemoglobin, const std::array<double, 8>& k) {
 }
 
 Preparation prepare(const Blood& blood, double added_base, double bicarbonate) {
-  return {bicarbonate * 1.6341, added_base + blood.buffer_base,
-          bicarbonate * blood.g + blood.h0};
+  return {bicarbonate * 1.6341, added_base + blood.buffer_base, bicarbonate * blood.g + blood.h0};
 }
 
 PhEvaluation evaluate_at(const Blood& blood, const Preparation& prep, double pco2, double x,
@@ -73,15 +72,13 @@ PhEvaluation evaluate_at(const Blood& blood, const Preparation& prep, double pco
   return {model_pco2 - pco2, e};
 }
 
-PhIterationOutcome run_pass(const Blood& blood, const Preparation& prep, double pco2,
-                            const std::array<double, 8>& k) {
+PhIterationOutcome run_pass(const Blood& blood, const Preparation& prep, double pco2, const std::array<double, 8>& k) {
   return iterate_ph(prep.p74 - pco2, [&](double x) { return evaluate_at(blood, prep, pco2, x, k); });
 }
 
 }  // namespace
 
-PhIterationOutcome iterate_ph(double start_residual,
-                              const std::function<PhEvaluation(double ph)>& evaluate) {
+PhIterationOutcome iterate_ph(double start_residual, const std::function<PhEvaluation(double ph)>& evaluate) {
   PhIterationOutcome outcome;
   double x0 = 7.4;
   double r0 = start_residual;

@@ -12,8 +12,7 @@ namespace bufsim {
 
 // Elements 1 to 7 of the program's data list (index 0 unused), in its order.
 using BufferConstants = std::array<float, 8>;
-inline constexpr BufferConstants kBufferConstants{0.0f,    7.613f, .04167f, 2.303f,
-                                                  94.99f,  .612f,  .627f,   .44f};
+inline constexpr BufferConstants kBufferConstants{0.0f, 7.613f, .04167f, 2.303f, 94.99f, .612f, .627f, .44f};
 
 struct BufferInputs {
   float hemoglobin = 15;   // g/100 ml blood
@@ -34,7 +33,7 @@ enum BufferRow : int {
 };
 
 struct BufferResults {
-  bool converged = false;       // false: the pH iteration gave up
+  bool converged = false;         // false: the pH iteration gave up
   std::array<float, 9> values{};  // rows 1 to 8 as stored; index 0 unused
 };
 
@@ -57,10 +56,8 @@ inline constexpr int kPhStepLimit = 21;
 // preparation gives at pH 7.4. Gives up after kPhStepLimit steps without a
 // step below 0.001, and also when two successive residuals are equal (the
 // secant step would divide by zero).
-PhIterationOutcome iterate_ph(double start_residual,
-                              const std::function<PhEvaluation(double ph)>& evaluate);
+PhIterationOutcome iterate_ph(double start_residual, const std::function<PhEvaluation(double ph)>& evaluate);
 
-BufferResults solve_buffers(const BufferInputs& inputs,
-                            const BufferConstants& constants = kBufferConstants);
+BufferResults solve_buffers(const BufferInputs& inputs, const BufferConstants& constants = kBufferConstants);
 
 }  // namespace bufsim

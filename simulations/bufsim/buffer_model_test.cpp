@@ -62,8 +62,7 @@ TEST(BufferModel, TableOfInputs) {
       {{7.5f, 3, 45}, 7.4f, 27.3f, 24.9f, 23.0f, 47.9f, 3.0f},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.in.hemoglobin << " " << c.in.added_base << " "
-                                    << c.in.plasma_pco2);
+    SCOPED_TRACE(testing::Message() << c.in.hemoglobin << " " << c.in.added_base << " " << c.in.plasma_pco2);
     const BufferResults r = solve_buffers(c.in);
     ASSERT_TRUE(r.converged);
     EXPECT_FLOAT_EQ(r.values[kHemoglobinRow], c.in.hemoglobin);
@@ -95,8 +94,8 @@ TEST(BufferModel, SettlesEverywhereInTheAcceptedRanges) {
         ASSERT_TRUE(r.converged) << hb << " " << base << " " << pco2;
         EXPECT_GE(r.values[kPhRow], 6.5f);
         EXPECT_LE(r.values[kPhRow], 8.5f);
-        EXPECT_NEAR(r.values[kBloodBicarbonateRow] + r.values[kProteinAnionRow],
-                    r.values[kTotalBufferAnionRow], 0.051f);
+        EXPECT_NEAR(r.values[kBloodBicarbonateRow] + r.values[kProteinAnionRow], r.values[kTotalBufferAnionRow],
+                    0.051f);
       }
     }
   }
@@ -105,8 +104,7 @@ TEST(BufferModel, SettlesEverywhereInTheAcceptedRanges) {
 TEST(PhIteration, GivesUpAfterTwentyOneSteps) {
   // No root in the bracket: every secant step overshoots the high end and is
   // halved back, so no step ever gets small.
-  const PhIterationOutcome o =
-      iterate_ph(1.0, [](double x) { return PhEvaluation{1.0 + 1e-4 * x, 0}; });
+  const PhIterationOutcome o = iterate_ph(1.0, [](double x) { return PhEvaluation{1.0 + 1e-4 * x, 0}; });
   EXPECT_FALSE(o.converged);
   EXPECT_EQ(o.evaluations, kPhStepLimit);
 }
@@ -121,7 +119,9 @@ TEST(PhIteration, EstimatesOutsideTheBracketAreHalvedBack) {
   // Start below 7.4 (residual <= 0): bracket 6.5 to 7.4, first pH 7.3. A
   // nearly flat residual sends the secant far past one end; the next pH is the
   // midpoint between 7.3 and the end it passed.
-  struct Jump { double first_residual, expected_next; };
+  struct Jump {
+    double first_residual, expected_next;
+  };
   for (const Jump& j : {Jump{-0.999, (7.3 + 6.5) / 2}, Jump{-1.001, (7.3 + 7.4) / 2}}) {
     std::vector<double> tried;
     iterate_ph(-1.0, [&](double x) {

@@ -27,9 +27,7 @@ std::string value_text(int row, float value) {
 
 Bufsim::Bufsim(platform::Machine& machine) : machine_(machine) {}
 
-BufferResults Bufsim::solve(const BufferInputs& inputs) {
-  return solve_buffers(inputs, buffer_constants_);
-}
+BufferResults Bufsim::solve(const BufferInputs& inputs) { return solve_buffers(inputs, buffer_constants_); }
 
 void Bufsim::start_up() {
   machine_.toolkit.init_menus();
@@ -108,8 +106,7 @@ void Bufsim::options_menu() {
   item_text_[2] = "SAVE DATA";
   item_text_[3] = "CHANGE parameter VALUES";
   item_text_[4] = "QUIT";
-  dialogs::choose_option(machine_, options_choice_, 1, dialogs::bufsim_pickers, item_text_,
-                         data_set_names_);
+  dialogs::choose_option(machine_, options_choice_, 1, dialogs::bufsim_pickers, item_text_, data_set_names_);
   if (options_choice_ == 4) machine_.run_program(menus::kWaypick);
 }
 
@@ -154,8 +151,7 @@ void Bufsim::bufsim_change_parameters() {
     item_text_[4] = "RUN MODEL again";
     // Its own choice: the options menu's choice must stay 3 so that the
     // main program runs the model again.
-    dialogs::choose_option(machine_, change_choice_, 2, dialogs::bufsim_pickers, item_text_,
-                           data_set_names_);
+    dialogs::choose_option(machine_, change_choice_, 2, dialogs::bufsim_pickers, item_text_, data_set_names_);
     if (change_choice_ == 4) return;
     float which = change_choice_ + 1;
     bufsim_ask_parameters(which);
@@ -163,8 +159,7 @@ void Bufsim::bufsim_change_parameters() {
 }
 
 void Bufsim::bufsim_save_data_set() {
-  dialogs::choose_option(machine_, options_choice_, 3, dialogs::bufsim_pickers, item_text_,
-                         data_set_names_);
+  dialogs::choose_option(machine_, options_choice_, 3, dialogs::bufsim_pickers, item_text_, data_set_names_);
   const int k = platform::round_half_even(options_choice_);
   for (int v = 1; v < kValues; ++v) {
     bufsim_data_sets_[k][v] = bufsim_data_sets_[0][v];

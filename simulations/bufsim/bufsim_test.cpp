@@ -11,11 +11,15 @@ namespace bufsim::test_support {
 namespace {
 
 TEST(ValueText, NoSignPositionButTheBaseExcessKeepsItsMinus) {
-  struct Case { int row; float value; const char* text; };
-  for (const Case& c : {Case{kHemoglobinRow, 15, "15"}, Case{kPhRow, 7.4f, "7.4"},
-                        Case{kPlasmaBicarbonateRow, .85f, ".85"}, Case{kBaseExcessRow, -5, "-5"},
-                        Case{kBaseExcessRow, 5, "5"}, Case{kBaseExcessRow, -21.9f, "-21.9"},
-                        Case{kBaseExcessRow, -0.0f, "0"}, Case{kBaseExcessRow, 0, "0"}}) {
+  struct Case {
+    int row;
+    float value;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{kHemoglobinRow, 15, "15"}, Case{kPhRow, 7.4f, "7.4"}, Case{kPlasmaBicarbonateRow, .85f, ".85"},
+        Case{kBaseExcessRow, -5, "-5"}, Case{kBaseExcessRow, 5, "5"}, Case{kBaseExcessRow, -21.9f, "-21.9"},
+        Case{kBaseExcessRow, -0.0f, "0"}, Case{kBaseExcessRow, 0, "0"}}) {
     EXPECT_EQ(value_text(c.row, c.value), c.text) << c.row << " " << c.value;
   }
 }
@@ -172,15 +176,15 @@ TEST_F(RunTest, BuiltGlyphFileIsInstalledForTheFourColourMode) {
 // From the introduction through input, results, save, compare and a change
 // to "QUIT", which hands over to the program menu.
 TEST_F(BufsimTest, WholeRunEndsByHandingOverToWaypick) {
-  backend.type("     ");       // title and four introduction pages
-  backend.type("\r10\r\r");     // first dialog: 10 mEq/L of acid added
-  backend.key(" ");             // results
-  pick(2);                      // SAVE DATA
-  pick(1);                      // ... as Experiment 1
-  pick(3);                      // CHANGE parameter VALUES
-  pick(3);                      // ARTERIAL PCO2
+  backend.type("     ");     // title and four introduction pages
+  backend.type("\r10\r\r");  // first dialog: 10 mEq/L of acid added
+  backend.key(" ");          // results
+  pick(2);                   // SAVE DATA
+  pick(1);                   // ... as Experiment 1
+  pick(3);                   // CHANGE parameter VALUES
+  pick(3);                   // ARTERIAL PCO2
   backend.type("60\r");
-  pick(4);                      // RUN MODEL again
+  pick(4);  // RUN MODEL again
   std::vector<std::string> results;
   capture_at_next_wait(results);
   backend.key(" ");
@@ -211,7 +215,7 @@ TEST_F(BufsimTest, WholeRunEndsByHandingOverToWaypick) {
 // "RUN MODEL again" without a change runs the same inputs again.
 TEST_F(BufsimTest, AFailedRunLeadsStraightToTheChangeMenu) {
   program.give_up = true;
-  backend.type("     ");  // introduction
+  backend.type("     ");   // introduction
   backend.type("\r\r\r");  // first dialog
   std::vector<std::string> message, change, results;
   capture_at_next_wait(message);

@@ -45,8 +45,7 @@ class BufsimTest : public ::testing::Test {
   }
 
   // The first dialog with the given answers (each ended by Enter).
-  void first_dialog(const std::string& hemoglobin, const std::string& fixed_acid,
-                    const std::string& pco2) {
+  void first_dialog(const std::string& hemoglobin, const std::string& fixed_acid, const std::string& pco2) {
     backend.type(hemoglobin + kEnter + fixed_acid + kEnter + pco2 + kEnter);
     float which = 1;
     program.bufsim_ask_parameters(which);
@@ -58,9 +57,7 @@ class BufsimTest : public ::testing::Test {
     backend.key(kEnter);
   }
 
-  std::string row(int r) const {
-    return platform::read_row(machine.screen, machine.screen.visible_page(), r);
-  }
+  std::string row(int r) const { return platform::read_row(machine.screen, machine.screen.visible_page(), r); }
   std::string text(int r, int column, int count) const {
     return platform::read_text(machine.screen, machine.screen.visible_page(), r, column, count);
   }

@@ -4,6 +4,7 @@
 #include "simulations/bufsim/glyph_table.h"
 
 namespace bufsim {
+// clang-format off
 
 namespace {
 
@@ -214,4 +215,5 @@ std::vector<GlyphArt> glyph_art() {
   return g;
 }
 
+// clang-format on
 }  // namespace bufsim

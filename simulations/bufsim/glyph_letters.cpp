@@ -3,6 +3,7 @@
 #include "simulations/bufsim/glyph_table.h"
 
 namespace bufsim {
+// clang-format off
 
 // Two-row letters: small, normal and large C, O, H, A, P and r.
 void add_scheme_letters(std::vector<GlyphArt>& g) {
@@ -314,4 +315,5 @@ void add_scheme_letters(std::vector<GlyphArt>& g) {
       "#####..."}});
 }
 
+// clang-format on
 }  // namespace bufsim

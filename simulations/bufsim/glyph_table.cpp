@@ -21,8 +21,7 @@ GlyphTable build_glyph_table(const std::vector<GlyphArt>& art) {
   std::array<bool, 256> drawn{};
   for (const GlyphArt& a : art) {
     const std::size_t width = static_cast<std::size_t>(a.columns) * 8;
-    if (a.columns <= 0 || a.codes.size() % a.columns != 0 ||
-        a.art.size() != a.codes.size() / a.columns * 8) {
+    if (a.columns <= 0 || a.codes.size() % a.columns != 0 || a.art.size() != a.codes.size() / a.columns * 8) {
       throw std::invalid_argument("glyph drawing of the wrong size");
     }
     for (std::size_t cell = 0; cell < a.codes.size(); ++cell) {

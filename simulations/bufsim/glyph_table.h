@@ -42,9 +42,9 @@ std::vector<std::uint8_t> encode_glyph_file(const GlyphTable& table);
 
 struct GlyphFileRead {
   bool ok = false;
-  GlyphTable table{};   // bytes the file did not hold stay 0
+  GlyphTable table{};  // bytes the file did not hold stay 0
   std::size_t bytes_read = 0;
-  std::string error;    // why the file is not a memory image
+  std::string error;  // why the file is not a memory image
 };
 
 // Reads the payload of a memory image into a table: never past the end of

@@ -45,8 +45,7 @@ TEST(GlyphTable, PrintedPatternsAreAllDifferent) {
 
 TEST(GlyphTable, ArtRowsBecomeBytesHighBitLeft) {
   const GlyphTable t = build_glyph_table(
-      {{1, {128}, {"#.......", ".......#", "########", "........", "#.#.#.#.", "........",
-                   "........", "...##..."}}});
+      {{1, {128}, {"#.......", ".......#", "########", "........", "#.#.#.#.", "........", "........", "...##..."}}});
   EXPECT_EQ(t[0], 0x80);
   EXPECT_EQ(t[1], 0x01);
   EXPECT_EQ(t[2], 0xFF);
@@ -57,13 +56,16 @@ TEST(GlyphTable, ArtRowsBecomeBytesHighBitLeft) {
 
 TEST(GlyphTable, MalformedArtIsRefused) {
   const std::vector<std::vector<GlyphArt>> bad = {
-      {{1, {128}, {"#......."}}},                                      // too few rows
-      {{1, {128}, {"#......", "", "", "", "", "", "", ""}}},           // short row
-      {{1, {100}, {"........", "........", "........", "........", "........", "........",
-                   "........", "........"}}},                          // code below 128
-      {{2, {128, 0}, {"........#.......", "................", "................",
-                      "................", "................", "................",
-                      "................", "................"}}},      // pixels in a blank cell
+      {{1, {128}, {"#......."}}},                             // too few rows
+      {{1, {128}, {"#......", "", "", "", "", "", "", ""}}},  // short row
+      {{1,
+        {100},
+        {"........", "........", "........", "........", "........", "........", "........",
+         "........"}}},  // code below 128
+      {{2,
+        {128, 0},
+        {"........#.......", "................", "................", "................", "................",
+         "................", "................", "................"}}},  // pixels in a blank cell
   };
   for (const auto& art : bad) EXPECT_THROW(build_glyph_table(art), std::invalid_argument);
 }
@@ -124,8 +126,7 @@ TEST(GlyphFile, ShortAndOversizedFilesAreReadOnlyAsFarAsTheyGo) {
 }
 
 TEST(GlyphFile, EmptyOrForeignFilesAreNotMemoryImages) {
-  const std::vector<std::vector<std::uint8_t>> files = {
-      {}, {0xFD, 0, 0}, {'#', '.', '#', '.', '#', '.', '#', '.'}};
+  const std::vector<std::vector<std::uint8_t>> files = {{}, {0xFD, 0, 0}, {'#', '.', '#', '.', '#', '.', '#', '.'}};
   for (const auto& f : files) {
     const GlyphFileRead read = decode_glyph_file(f);
     EXPECT_FALSE(read.ok);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "simulations/bufsim/bufsim_test_support.h"
@@ -6,9 +7,7 @@
 namespace bufsim::test_support {
 namespace {
 
-bool starts_with(const std::string& row, const std::string& text) {
-  return row.compare(0, text.size(), text) == 0;
-}
+bool starts_with(const std::string& row, const std::string& text) { return row.compare(0, text.size(), text) == 0; }
 
 class ParametersTest : public BufsimTest {
  protected:
@@ -49,8 +48,7 @@ TEST_F(ParametersTest, HemoglobinLimits) {
       {"-1", {{3, "BETTER CALL FOR A UNIT"}, {4, "OF PACKED CELLS QUICK!"}}},
       {"-.1", {{3, "BETTER CALL FOR A UNIT"}}},
       {"25",
-       {{3, "THAT MEANS THAT YOUR SUBJECT'S"}, {4, "HEMATOCRIT IS ABOUT  75 %."},
-        {5, "I THINK THAT'S A BIT HIGH."}}},
+       {{3, "THAT MEANS THAT YOUR SUBJECT'S"}, {4, "HEMATOCRIT IS ABOUT  75 %."}, {5, "I THINK THAT'S A BIT HIGH."}}},
       {"30.5", {{4, "HEMATOCRIT IS ABOUT  91 %."}}},
   };
   for (const Refusal& r : refusals) {
@@ -74,11 +72,14 @@ TEST_F(ParametersTest, HemoglobinLimits) {
 TEST_F(ParametersTest, FixedAcidLimits) {
   const Refusal refusals[] = {
       {"22",
-       {{6, "YOU'D BETTER ADMINISTER AN ALKALIZING"}, {7, "SOLUTION QUICK!         "},
+       {{6, "YOU'D BETTER ADMINISTER AN ALKALIZING"},
+        {7, "SOLUTION QUICK!         "},
         {8, "(TRY ADDING LESS THAN 22 mEq/L OF ACID)"}}},
       {"-22",
-       {{6, "QUICK -- START INFUSING AN ACIDIFYING"}, {7, "SOLUTION!               "},
-        {8, "(TRY REMOVING LESS THAN 22 mEq/L OF"}, {9, "ACID)"}}},
+       {{6, "QUICK -- START INFUSING AN ACIDIFYING"},
+        {7, "SOLUTION!               "},
+        {8, "(TRY REMOVING LESS THAN 22 mEq/L OF"},
+        {9, "ACID)"}}},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.entry);
@@ -110,9 +111,9 @@ TEST_F(ParametersTest, Pco2Limits) {
   const Refusal refusals[] = {
       {"10",
        {{10, "I DOUBT THAT YOU'LL SEE A LIVE PATIENT"},
-        {11, "WITH A " + codes({210, 212}) + "  THAT LOW"}, {12, std::string(7, ' ') + codes({211, 213, 214})}}},
-      {"100",
-       {{10, "YOUR PATIENT IS ON THE BRINK OF"}, {11, "CO" + codes({215}) + " NARCOSIS!           "}}},
+        {11, "WITH A " + codes({210, 212}) + "  THAT LOW"},
+        {12, std::string(7, ' ') + codes({211, 213, 214})}}},
+      {"100", {{10, "YOUR PATIENT IS ON THE BRINK OF"}, {11, "CO" + codes({215}) + " NARCOSIS!           "}}},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.entry);

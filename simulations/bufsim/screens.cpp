@@ -12,9 +12,8 @@ namespace {
 constexpr auto kContinue = dialogs::ContinueStyle::kBufsim;
 constexpr int kInk = 3;  // every text, glyph and line of the 4-colour screens
 
-constexpr std::string_view kIntroductionLines[] = {
-    "A program for studying the", "roles of the bicarbonate and", "blood protein buffer systems",
-    "in regulating [H+]"};
+constexpr std::string_view kIntroductionLines[] = {"A program for studying the", "roles of the bicarbonate and",
+                                                   "blood protein buffer systems", "in regulating [H+]"};
 
 struct IntroductionPage {
   std::string_view title;
@@ -168,8 +167,7 @@ void Bufsim::draw_balance_block() {
   screen.locate(18, 4);
   screen.print("=");
   print_value(18, 6, 0, kPco2Row, 12 - 6);
-  print_cells(18, 12, {133, 134, 201, 202, 203, 204, kBlankCell, kBlankCell, kBlankCell, 133, 134,
-                       141, 142, 143});
+  print_cells(18, 12, {133, 134, 201, 202, 203, 204, kBlankCell, kBlankCell, kBlankCell, 133, 134, 141, 142, 143});
   print_cells(19, 16, {205, 206});
   screen.locate(18, 19);
   screen.print("+");

@@ -169,8 +169,8 @@ TEST_F(ScreensTest, ComparisonTextsAreCutAtTheirColumn) {
   program.data_set_texts()[1][kHemoglobinRow] = "12.3456";
   program.data_set_texts()[5][kBaseExcessRow] = "-10.5";
   const auto rows = shown_comparison();
-  EXPECT_EQ(rows[2].substr(16, 6), "12.34 ");  // not into column 22
-  EXPECT_EQ(rows[20].substr(36, 4), "-10.");   // not past column 40
+  EXPECT_EQ(rows[2].substr(16, 6), "12.34 ");             // not into column 22
+  EXPECT_EQ(rows[20].substr(36, 4), "-10.");              // not past column 40
   EXPECT_EQ(rows[21], "Excess?" + std::string(33, ' '));  // nothing wrapped over the label
 }
 

@@ -40,11 +40,10 @@ void save_data_set(platform::Machine& machine, DataSetTable& table, const DataSe
   options_choice = 0;
 }
 
-void compare_data_sets(platform::Machine& machine, const DataSetProgram& program,
-                       float& options_choice) {
+void compare_data_sets(platform::Machine& machine, const DataSetProgram& program, float& options_choice) {
   float set_choice = 0;
-  dialogs::choose_option(machine, set_choice, kCompareWithPicker, *program.pickers,
-                         *program.item_text, *program.set_names);
+  dialogs::choose_option(machine, set_choice, kCompareWithPicker, *program.pickers, *program.item_text,
+                         *program.set_names);
   machine.screen.cls();
   const int first_set = 0;
   const int second_set = item_to_set(set_choice);
@@ -52,15 +51,14 @@ void compare_data_sets(platform::Machine& machine, const DataSetProgram& program
   program.show_comparison(first_set, second_set, options_choice);
 }
 
-void review_data_sets(platform::Machine& machine, const DataSetProgram& program,
-                      float& options_choice) {
+void review_data_sets(platform::Machine& machine, const DataSetProgram& program, float& options_choice) {
   float set_choice = 0;
   machine.screen.cls();
-  dialogs::choose_option(machine, set_choice, kFirstDataSetPicker, *program.pickers,
-                         *program.item_text, *program.set_names);
+  dialogs::choose_option(machine, set_choice, kFirstDataSetPicker, *program.pickers, *program.item_text,
+                         *program.set_names);
   const int first_set = item_to_set(set_choice);
-  dialogs::choose_option(machine, set_choice, kCompareWithPicker, *program.pickers,
-                         *program.item_text, *program.set_names);
+  dialogs::choose_option(machine, set_choice, kCompareWithPicker, *program.pickers, *program.item_text,
+                         *program.set_names);
   const int second_set = item_to_set(set_choice);
   machine.screen.cls();
   program.show_stored_side(first_set);

@@ -46,10 +46,8 @@ struct DataSetProgram {
 void save_data_set(platform::Machine& machine, DataSetTable& table, const DataSetProgram& program,
                    float& options_choice);
 // "COMPARE with PREVIOUS DATA": the current run beside a chosen set.
-void compare_data_sets(platform::Machine& machine, const DataSetProgram& program,
-                       float& options_choice);
+void compare_data_sets(platform::Machine& machine, const DataSetProgram& program, float& options_choice);
 // "REVIEW old DATA": two chosen sets side by side.
-void review_data_sets(platform::Machine& machine, const DataSetProgram& program,
-                      float& options_choice);
+void review_data_sets(platform::Machine& machine, const DataSetProgram& program, float& options_choice);
 
 }  // namespace datasets

@@ -14,13 +14,12 @@ namespace datasets {
 namespace {
 
 using dialogs::testing_rig::Input;
-using dialogs::testing_rig::Key;
 using dialogs::testing_rig::kDown;
 using dialogs::testing_rig::kEnter;
+using dialogs::testing_rig::Key;
 using dialogs::testing_rig::pick;
 using dialogs::testing_rig::Rig;
 using dialogs::testing_rig::Snapshot;
-
 
 TEST(DataSets, NamesLabelsAndTheItemToSetRule) {
   const dialogs::ItemTexts names = build_data_set_names();

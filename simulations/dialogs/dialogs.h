@@ -18,7 +18,7 @@ namespace dialogs {
 // ---------------------------------------------------------------- option picker
 struct PickerPreset {
   int kind;
-  int rows;  // number of items n
+  int rows;                      // number of items n
   int top, left, bottom, right;  // window interior in text cells
   std::string_view title;
   bool from_set_names;  // items come from data_set_names 1..n
@@ -67,8 +67,8 @@ inline constexpr TextBoxStyle kSalutorBox{TitleRule::kSalutor, false};
 // and the text word-wrapped from (top + 2, left + 2) down to the bottom row.
 // A word wider than the box is broken at the width; a title wider than the
 // screen is cut to end at column 40.
-void show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box,
-                   float unused, std::string_view title, const TextBoxStyle& style);
+void show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box, float unused,
+                   std::string_view title, const TextBoxStyle& style);
 
 // The parts of show_text_box, for callers that lay out by the same rules.
 // The text column where a title of this length starts (before any cut).
@@ -81,8 +81,7 @@ std::vector<std::string> wrap_text(std::string_view text, int width, int max_lin
 // waits for any key or a left click (taken on release), then clears from the
 // top of `row` (and the pixel row above it) down and puts the cursor at (row, 1).
 enum class ContinueStyle { kStandard, kBufsim };
-void wait_continue_click(platform::Machine& machine, float row,
-                         ContinueStyle style = ContinueStyle::kStandard);
+void wait_continue_click(platform::Machine& machine, float row, ContinueStyle style = ContinueStyle::kStandard);
 
 // ---------------------------------------------------------------- result pages
 // "<MORE DATA>" at (25, 14) in 7 on 1: waits for any key or a left click
@@ -104,8 +103,7 @@ void show_failure_page(platform::Machine& machine, float failure_code);
 // with accept_minus, "bufsim"), Backspace, Enter. The echo never goes past
 // column 40: keys that would go further are ignored. An empty entry keeps
 // `value`; the nonzero variant also keeps it for any entry worth 0.
-void read_number_field(platform::Machine& machine, float row, float column, float& value,
-                       bool accept_minus = false);
+void read_number_field(platform::Machine& machine, float row, float column, float& value, bool accept_minus = false);
 void read_nonzero_number_field(platform::Machine& machine, float row, float column, float& value);
 
 // Prints one line of a parameter dialog's range message at the cursor and

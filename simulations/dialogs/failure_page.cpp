@@ -26,20 +26,13 @@ constexpr std::string_view kPage5[] = {"The lack of water reabsorption",   "resu
 
 std::span<const std::string_view> failure_page(int code) {
   switch (code) {
-    case 1:
-      return kPage1;
-    case 2:
-      return kPage2;
-    case 3:
-      return kPage3;
-    case 4:
-      return kPage4;
-    case 5:
-      return kPage5;
-    case 6:
-      return std::span<const std::string_view>(kPage3).first(7);
-    default:
-      return {};
+    case 1: return kPage1;
+    case 2: return kPage2;
+    case 3: return kPage3;
+    case 4: return kPage4;
+    case 5: return kPage5;
+    case 6: return std::span<const std::string_view>(kPage3).first(7);
+    default: return {};
   }
 }
 

@@ -82,8 +82,7 @@ void wait_continue_click(platform::Machine& machine, float row, ContinueStyle st
   screen.locate(r, 1);
 }
 
-void read_number_field(platform::Machine& machine, float row, float column, float& value,
-                       bool accept_minus) {
+void read_number_field(platform::Machine& machine, float row, float column, float& value, bool accept_minus) {
   const float old_value = value;
   const std::string text = read_field_text(machine, cell(row), cell(column), accept_minus);
   value = platform::text_value(text);

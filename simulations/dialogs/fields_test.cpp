@@ -42,17 +42,21 @@ TEST(NumberField, KeyTables) {
   const std::vector<FieldCase> cases = {
       {"Enter on an empty field keeps the value", Field::kNumber, {}, 75, 75, "          "},
       {"0 gives 0", Field::kNumber, keys_of("0"), 75, 0, "0         "},
-      {"Backspace edits", Field::kNumber, {Key("1"), Key("2"), Key(kBackspace), Key("5")}, 75, 15,
-       "15        "},
-      {"Backspace on an empty field changes nothing", Field::kNumber, {Key(kBackspace)}, 75, 75,
-       "          "},
-      {"Backspace past the start stays at the start", Field::kNumber,
-       {Key("4"), Key(kBackspace), Key(kBackspace), Key("6")}, 75, 6, "6         "},
-      {"letters, signs, arrows and function keys do nothing", Field::kNumber,
+      {"Backspace edits", Field::kNumber, {Key("1"), Key("2"), Key(kBackspace), Key("5")}, 75, 15, "15        "},
+      {"Backspace on an empty field changes nothing", Field::kNumber, {Key(kBackspace)}, 75, 75, "          "},
+      {"Backspace past the start stays at the start",
+       Field::kNumber,
+       {Key("4"), Key(kBackspace), Key(kBackspace), Key("6")},
+       75,
+       6,
+       "6         "},
+      {"letters, signs, arrows and function keys do nothing",
+       Field::kNumber,
        {Key("1"), Key("a"), Key(kUp), Key("-"), Key("+"), Key(kF1), Key(","), Key(kEsc), Key("2")},
-       75, 12, "12        "},
-      {"the number ends where it cannot go on", Field::kNumber, keys_of("12.5.3"), 75, 12.5f,
-       "12.5.3    "},
+       75,
+       12,
+       "12        "},
+      {"the number ends where it cannot go on", Field::kNumber, keys_of("12.5.3"), 75, 12.5f, "12.5.3    "},
       {"a lone point is 0", Field::kNumber, keys_of("."), 75, 0, ".         "},
       {"a leading point", Field::kNumber, keys_of(".85"), 75, 0.85f, ".85       "},
       {"bufsim takes a minus sign", Field::kBufsim, keys_of("-5"), 10, -5, "-5        "},
@@ -97,8 +101,7 @@ TEST(NumberField, EchoStopsAtColumnForty) {
     Rig rig;
     rig.machine().screen.locate(1, 1);
     rig.machine().screen.print("Mean Arterial Pressure (mmHg)?");
-    rig.script(join(keys_of(std::string(200, '9')),
-                    {Snapshot(), Key(kBackspace), Key("1"), Snapshot(), Key(kEnter)}));
+    rig.script(join(keys_of(std::string(200, '9')), {Snapshot(), Key(kBackspace), Key("1"), Snapshot(), Key(kEnter)}));
     const float value = run_field(rig, field, 1, 31, 100);
     EXPECT_EQ(rig.snapshot(0).text(1, 31, 10), "9999999999");
     EXPECT_EQ(rig.snapshot(1).text(1, 31, 10), "9999999991");

@@ -14,8 +14,8 @@ using testing_rig::Rig;
 
 ItemTexts five_items() {
   ItemTexts items{};
-  const char* texts[] = {"COMPARE with PREVIOUS DATA", "SAVE DATA", "REVIEW old DATA",
-                         "CHANGE parameter VALUES", "QUIT"};
+  const char* texts[] = {"COMPARE with PREVIOUS DATA", "SAVE DATA", "REVIEW old DATA", "CHANGE parameter VALUES",
+                         "QUIT"};
   for (int k = 1; k <= 5; ++k) items[k] = texts[k - 1];
   return items;
 }
@@ -40,7 +40,8 @@ TEST(ChoosePicker, SelectionRules) {
       {"a first letter re-shows, a second confirms", {Key("a"), Key("b")}, 1},
       {"after Down a letter confirms", {Key(kDown), Key("x")}, 2},
       {"Down at the end re-shows, then a letter confirms the last",
-       {Key(kDown), Key(kDown), Key(kDown), Key(kDown), Key(kDown), Key("x")}, 5},
+       {Key(kDown), Key(kDown), Key(kDown), Key(kDown), Key(kDown), Key("x")},
+       5},
       {"an extended key other than the arrows acts as a letter", {Key(kF1), Key(kLeft)}, 1},
       {"a click marks an item, a second click returns it", {Click(8), Click(8)}, 3},
       {"a click marks, Enter confirms", {Click(8), Key(kEnter)}, 3},
@@ -127,19 +128,19 @@ TEST(ChoosePicker, EveryProgramsKinds) {
     const char* title;
   };
   const KindCase cases[] = {
-      {&wholesim_pickers, 1, 5, "OPTIONS"},      {&wholesim_pickers, 2, 6, "CHANGE"},
-      {&wholesim_pickers, 3, 6, "SAVE AS"},      {&wholesim_pickers, 4, 6, "COMPARE WITH"},
+      {&wholesim_pickers, 1, 5, "OPTIONS"},        {&wholesim_pickers, 2, 6, "CHANGE"},
+      {&wholesim_pickers, 3, 6, "SAVE AS"},        {&wholesim_pickers, 4, 6, "COMPARE WITH"},
       {&wholesim_pickers, 5, 6, "FIRST DATA SET"}, {&wholesim_pickers, 6, 6, "DATA OPTIONS"},
-      {&wholesim_pickers, 7, 6, "OPTIONS"},      {&tailsim_pickers, 1, 5, "OPTIONS"},
-      {&tailsim_pickers, 2, 4, "CHANGE"},        {&tailsim_pickers, 3, 6, "SAVE AS"},
-      {&tailsim_pickers, 4, 6, "COMPARE WITH"},  {&tailsim_pickers, 5, 6, "FIRST DATA SET"},
-      {&tailsim_pickers, 6, 4, "OPTIONS"},       {&earlysim_pickers, 1, 5, "OPTIONS"},
-      {&earlysim_pickers, 2, 5, "CHANGE"},       {&earlysim_pickers, 3, 6, "SAVE AS"},
-      {&earlysim_pickers, 4, 6, "COMPARE WITH"}, {&earlysim_pickers, 5, 6, "FIRST DATA SET"},
-      {&tuftsim_pickers, 1, 5, "OPTIONS"},       {&tuftsim_pickers, 2, 5, "CHANGE"},
-      {&tuftsim_pickers, 3, 6, "SAVE AS"},       {&tuftsim_pickers, 4, 6, "COMPARE WITH"},
-      {&tuftsim_pickers, 5, 6, "FIRST DATA SET"}, {&bufsim_pickers, 1, 4, "OPTIONS"},
-      {&bufsim_pickers, 2, 4, "CHANGE"},         {&bufsim_pickers, 3, 5, "SAVE AS"},
+      {&wholesim_pickers, 7, 6, "OPTIONS"},        {&tailsim_pickers, 1, 5, "OPTIONS"},
+      {&tailsim_pickers, 2, 4, "CHANGE"},          {&tailsim_pickers, 3, 6, "SAVE AS"},
+      {&tailsim_pickers, 4, 6, "COMPARE WITH"},    {&tailsim_pickers, 5, 6, "FIRST DATA SET"},
+      {&tailsim_pickers, 6, 4, "OPTIONS"},         {&earlysim_pickers, 1, 5, "OPTIONS"},
+      {&earlysim_pickers, 2, 5, "CHANGE"},         {&earlysim_pickers, 3, 6, "SAVE AS"},
+      {&earlysim_pickers, 4, 6, "COMPARE WITH"},   {&earlysim_pickers, 5, 6, "FIRST DATA SET"},
+      {&tuftsim_pickers, 1, 5, "OPTIONS"},         {&tuftsim_pickers, 2, 5, "CHANGE"},
+      {&tuftsim_pickers, 3, 6, "SAVE AS"},         {&tuftsim_pickers, 4, 6, "COMPARE WITH"},
+      {&tuftsim_pickers, 5, 6, "FIRST DATA SET"},  {&bufsim_pickers, 1, 4, "OPTIONS"},
+      {&bufsim_pickers, 2, 4, "CHANGE"},           {&bufsim_pickers, 3, 5, "SAVE AS"},
       {&waypick_pickers, 1, 7, "PROGRAM OPTIONS"}, {&salutor_pickers, 1, 5, "OPTIONS"},
   };
   ItemTexts names{};

@@ -10,6 +10,7 @@ constexpr PickerPreset kSaveAs{3, 6, 3, 10, 20, 30, "SAVE AS", true};
 constexpr PickerPreset kCompareWith{4, 6, 3, 10, 20, 30, "COMPARE WITH", true};
 constexpr PickerPreset kFirstDataSet{5, 6, 3, 10, 20, 30, "FIRST DATA SET", true};
 
+// clang-format off
 constexpr PickerPreset kWholesim[] = {
     {1, 5, 3, 3, 20, 38, "OPTIONS", false},       // options menu
     {2, 6, 3, 3, 20, 38, "CHANGE", false},        // change menu after a failed run
@@ -54,6 +55,8 @@ constexpr PickerPreset kBufsim[] = {
 constexpr PickerPreset kWaypick[] = {
     {1, 7, 3, 3, 21, 38, "PROGRAM OPTIONS", false},
 };
+
+// clang-format on
 
 constexpr PickerPreset kSalutor[] = {
     {1, 5, 3, 3, 20, 38, "OPTIONS", false},  // the menu practice

@@ -77,9 +77,7 @@ struct Script {
 struct ScreenText {
   const platform::Screen& screen;
   std::string row(int r) const { return platform::read_row(screen, screen.visible_page(), r); }
-  std::string text(int r, int c, int n) const {
-    return platform::read_text(screen, screen.visible_page(), r, c, n);
-  }
+  std::string text(int r, int c, int n) const { return platform::read_text(screen, screen.visible_page(), r, c, n); }
   std::optional<platform::CellColours> colours(int r, int c) const {
     return platform::cell_colours(screen, screen.visible_page(), r, c);
   }

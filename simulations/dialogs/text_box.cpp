@@ -13,14 +13,10 @@ int title_column(const BoxCoords& box, int title_length, TitleRule rule) {
   const bool fits = title_length <= width;
   const double centred = fits ? box.left + (width - title_length) / 2.0 : (40 - title_length) / 2.0;
   switch (rule) {
-    case TitleRule::kPlusTwo:
-      return platform::round_half_even(centred) + 2;
-    case TitleRule::kPlusOne:
-      return platform::round_half_even(centred) + 1;
-    case TitleRule::kPlusZero:
-      return platform::round_half_even(centred);
-    case TitleRule::kSalutor:
-      return platform::round_half_even(fits ? centred + 1 : centred);
+    case TitleRule::kPlusTwo: return platform::round_half_even(centred) + 2;
+    case TitleRule::kPlusOne: return platform::round_half_even(centred) + 1;
+    case TitleRule::kPlusZero: return platform::round_half_even(centred);
+    case TitleRule::kSalutor: return platform::round_half_even(fits ? centred + 1 : centred);
   }
   return 1;
 }
@@ -60,8 +56,8 @@ std::vector<std::string> wrap_text(std::string_view text, int width, int max_lin
   return lines;
 }
 
-void show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box,
-                   float /*unused*/, std::string_view title, const TextBoxStyle& style) {
+void show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box, float /*unused*/,
+                   std::string_view title, const TextBoxStyle& style) {
   platform::Screen& screen = machine.screen;
   const int x1 = 8 * box.left - 3;
   const int x2 = 8 * box.right + 3;

@@ -17,8 +17,10 @@ TEST(TextBox, DrawsTwoFramesAroundTheBox) {
   Rig rig;
   show_text_box(rig.machine(), "Hello", kBox, 0, "", kSimulationBox);
   const platform::Screen& screen = rig.machine().screen;
+  // clang-format off
   for (auto [x, y] : {std::pair{21, 21}, {283, 21}, {21, 123}, {283, 123}, {150, 21}, {21, 70},
                       std::pair{19, 19}, {285, 19}, {19, 125}, {285, 125}, {150, 125}, {285, 70}}) {
+    // clang-format on
     EXPECT_EQ(screen.point(x, y), 15) << x << "," << y;
   }
   for (auto [x, y] : {std::pair{20, 20}, {284, 124}, {150, 22}, {22, 70}, {18, 18}, {286, 126}}) {
@@ -35,6 +37,7 @@ TEST(TextBox, TitleColumnPerProgram) {
     int column;
   };
   const Case cases[] = {
+      // clang-format off
       {TitleRule::kPlusTwo, 16, 12},  // 3 + 7.5 = 10.5 rounds to 10
       {TitleRule::kPlusTwo, 15, 13},
       {TitleRule::kPlusOne, 16, 11},
@@ -48,9 +51,9 @@ TEST(TextBox, TitleColumnPerProgram) {
       {TitleRule::kSalutor, 33, 4},
       {TitleRule::kPlusZero, 35, 2},  // 2.5 rounds to 2
   };
+  // clang-format on
   for (const Case& c : cases) {
-    EXPECT_EQ(title_column(kBox, c.length, c.rule), c.column)
-        << static_cast<int>(c.rule) << " length " << c.length;
+    EXPECT_EQ(title_column(kBox, c.length, c.rule), c.column) << static_cast<int>(c.rule) << " length " << c.length;
   }
 }
 
@@ -108,17 +111,19 @@ TEST(TextBox, WrapRules) {
   const std::vector<Case> cases = {
       {"exactly the width is one line", exact, {exact}},
       {"one longer breaks at the last blank",
-       "aaaaaaaaaa bbbbbbbbbb cccccccccc", {"aaaaaaaaaa bbbbbbbbbb", "cccccccccc"}},
-      {"a blank right after the width breaks there",
-       exact + " next", {exact, "next"}},
+       "aaaaaaaaaa bbbbbbbbbb cccccccccc",
+       {"aaaaaaaaaa bbbbbbbbbb", "cccccccccc"}},
+      {"a blank right after the width breaks there", exact + " next", {exact, "next"}},
       {"a bar breaks the line", "first|second", {"first", "second"}},
       {"two bars leave an empty line", "A||B", {"A", "", "B"}},
       {"one blank after a break is dropped", "A| B", {"A", "B"}},
       {"only one blank is dropped", "A|  B", {"A", " B"}},
       {"a bar beyond the width does not count",
-       "aaaaaaaaaa bbbbbbbbbb cccccccccc|d", {"aaaaaaaaaa bbbbbbbbbb", "cccccccccc", "d"}},
+       "aaaaaaaaaa bbbbbbbbbb cccccccccc|d",
+       {"aaaaaaaaaa bbbbbbbbbb", "cccccccccc", "d"}},
       {"a word longer than the width is broken at the width",
-       std::string(40, 'w') + " end", {std::string(31, 'w'), std::string(9, 'w') + " end"}},
+       std::string(40, 'w') + " end",
+       {std::string(31, 'w'), std::string(9, 'w') + " end"}},
       {"empty text prints nothing", "", {}},
   };
   for (const Case& c : cases) {

@@ -10,12 +10,9 @@ std::string value_text(float value, ValueForm form) {
   // number_text gives every single a defined form, " Inf" and " NaN" too.
   std::string text = platform::number_text(value);
   switch (form) {
-    case ValueForm::kValue:
-      return text + " ";
-    case ValueForm::kWithoutSign:
-      return text.substr(1);
-    case ValueForm::kWithoutLeadingBlanks:
-      return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    case ValueForm::kValue: return text + " ";
+    case ValueForm::kWithoutSign: return text.substr(1);
+    case ValueForm::kWithoutLeadingBlanks: return text.substr(std::min(text.find_first_not_of(' '), text.size()));
   }
   return text;
 }
@@ -64,8 +61,7 @@ CellWriter::Span CellWriter::put(int row, int column, std::string_view text) {
   screen_.locate(row, column);
   screen_.print(text);
   const int length = text_length(text);
-  if (length <= platform::kTextColumns && column + length - 1 > platform::kTextColumns &&
-      row < platform::kTextRows) {
+  if (length <= platform::kTextColumns && column + length - 1 > platform::kTextColumns && row < platform::kTextRows) {
     return {row + 1, 1, length};
   }
   return {row, column, column + length - 1};
@@ -75,8 +71,7 @@ void CellWriter::remember_digits(const Span& where, std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return;
   const auto last = text.find_last_not_of(' ');
-  digits_.push_back({where.row, where.first + static_cast<int>(first),
-                     where.first + static_cast<int>(last)});
+  digits_.push_back({where.row, where.first + static_cast<int>(first), where.first + static_cast<int>(last)});
 }
 
 void CellWriter::text(int row, int column, std::string_view text) {
@@ -84,8 +79,7 @@ void CellWriter::text(int row, int column, std::string_view text) {
   put(row, column + shift, text);
 }
 
-void CellWriter::value(int row, int column, std::string_view value_text,
-                       std::initializer_list<CellText> labels) {
+void CellWriter::value(int row, int column, std::string_view value_text, std::initializer_list<CellText> labels) {
   std::vector<CellText> group{CellText{row, column, std::string(value_text)}};
   group.insert(group.end(), labels.begin(), labels.end());
   const int shift = shift_for(group);
@@ -98,11 +92,9 @@ int CellWriter::column_for(int row, int column, std::string_view value_text) con
   return column + shift_for({CellText{row, column, std::string(value_text)}});
 }
 
-void CellWriter::label_then_value(int row, int column, std::string_view label,
-                                  std::string_view value_text) {
-  std::vector<CellText> group{
-      CellText{row, column, std::string(label)},
-      CellText{row, column + text_length(label), std::string(value_text)}};
+void CellWriter::label_then_value(int row, int column, std::string_view label, std::string_view value_text) {
+  std::vector<CellText> group{CellText{row, column, std::string(label)},
+                              CellText{row, column + text_length(label), std::string(value_text)}};
   const int shift = shift_for(group);
   put(row, column + shift, label);
   const Span where = put(row, column + shift + text_length(label), value_text);

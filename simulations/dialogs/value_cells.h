@@ -19,8 +19,8 @@ namespace dialogs {
 
 // The text forms a value is shown in.
 enum class ValueForm {
-  kValue,             // number text and one blank
-  kWithoutSign,       // number text without its sign position, no blank
+  kValue,                 // number text and one blank
+  kWithoutSign,           // number text without its sign position, no blank
   kWithoutLeadingBlanks,  // number text without leading blanks (a minus stays)
 };
 
@@ -42,8 +42,7 @@ class CellWriter {
   // A text that is no value (a label, a heading).
   void text(int row, int column, std::string_view text);
   // A value (already in its text form) and then its labels, moved as one.
-  void value(int row, int column, std::string_view value_text,
-             std::initializer_list<CellText> labels = {});
+  void value(int row, int column, std::string_view value_text, std::initializer_list<CellText> labels = {});
   // A label and then the value directly behind it, then a new line.
   void label_then_value(int row, int column, std::string_view label, std::string_view value_text);
   // Where a value printed at the cell would start after the move: for a

@@ -16,14 +16,12 @@ TEST(ValueText, Forms) {
     const char* text;
   };
   const float inf = std::numeric_limits<float>::infinity();
-  for (const Case& c : {Case{100, ValueForm::kValue, " 100 "}, Case{-2.5f, ValueForm::kValue, "-2.5 "},
-                        Case{100, ValueForm::kWithoutSign, "100"},
-                        Case{-169.1f, ValueForm::kWithoutSign, "169.1"},
-                        Case{4.4f, ValueForm::kWithoutLeadingBlanks, "4.4"},
-                        Case{-4.4f, ValueForm::kWithoutLeadingBlanks, "-4.4"},
-                        Case{0.85f, ValueForm::kValue, " .85 "},
-                        Case{-inf, ValueForm::kWithoutSign, "Inf"},
-                        Case{std::numeric_limits<float>::quiet_NaN(), ValueForm::kValue, " NaN "}}) {
+  for (const Case& c :
+       {Case{100, ValueForm::kValue, " 100 "}, Case{-2.5f, ValueForm::kValue, "-2.5 "},
+        Case{100, ValueForm::kWithoutSign, "100"}, Case{-169.1f, ValueForm::kWithoutSign, "169.1"},
+        Case{4.4f, ValueForm::kWithoutLeadingBlanks, "4.4"}, Case{-4.4f, ValueForm::kWithoutLeadingBlanks, "-4.4"},
+        Case{0.85f, ValueForm::kValue, " .85 "}, Case{-inf, ValueForm::kWithoutSign, "Inf"},
+        Case{std::numeric_limits<float>::quiet_NaN(), ValueForm::kValue, " NaN "}}) {
     EXPECT_EQ(value_text(c.value, c.form), c.text) << c.value;
   }
 }
@@ -44,9 +42,9 @@ TEST(CellWriter, LaterTextsMoveOffEarlierDigits) {
   const Case cases[] = {
       {"a label covers its own sign position", {{5, " 100 ", "Part=", 1}}, "Part=100 "},
       {"a label covers its own minus sign", {{5, "-100 ", "Part=", 1}}, "Part=100 "},
-      {"a later text after short digits stays", {{5, " 100 ", "Part=", 1}, {10, nullptr, "mmHg", 10}},
-       "Part=100 mmHg"},
-      {"a later text after long digits moves", {{5, " 150.5 ", "Part=", 1}, {10, nullptr, "mmHg", 10}},
+      {"a later text after short digits stays", {{5, " 100 ", "Part=", 1}, {10, nullptr, "mmHg", 10}}, "Part=100 mmHg"},
+      {"a later text after long digits moves",
+       {{5, " 150.5 ", "Part=", 1}, {10, nullptr, "mmHg", 10}},
        "Part=150.5 mmHg"},
       {"a value and its label move together",
        {{1, " 150.25 ", nullptr, 0}, {7, " 660.5 ", "F=", 6}},

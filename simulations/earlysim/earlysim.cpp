@@ -93,20 +93,11 @@ void Earlysim::options_menu() {
 
 void Earlysim::dispatch() {
   switch (platform::round_half_even(options_choice_)) {
-    case 1:
-      screens_.compare_data_sets(options_choice_);
-      break;
-    case 2:
-      screens_.save_data_set(options_choice_);
-      break;
-    case 3:
-      screens_.review_data_sets(options_choice_);
-      break;
-    case 4:
-      earlysim_change_parameters();
-      break;
-    default:
-      break;
+    case 1: screens_.compare_data_sets(options_choice_); break;
+    case 2: screens_.save_data_set(options_choice_); break;
+    case 3: screens_.review_data_sets(options_choice_); break;
+    case 4: earlysim_change_parameters(); break;
+    default: break;
   }
 }
 

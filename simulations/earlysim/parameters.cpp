@@ -21,14 +21,10 @@ struct Question {
 
 Question question(int which) {
   switch (which) {
-    case kPressure:
-      return {"Mean Arterial Pressure (mmHg)?", "(Cntrl = 100)", 1, 31};
-    case kAfferent:
-      return {"Afferent art. resis. (% Control)?", "(Cntrl = 100)", 4, 35};
-    case kEfferent:
-      return {"Efferent art. resis. (% Control)?", "(Cntrl = 100)", 7, 35};
-    default:
-      return {"Rate of Na-H exchange (% Control)?", " (Cntrl = 100)", 10, 35};
+    case kPressure: return {"Mean Arterial Pressure (mmHg)?", "(Cntrl = 100)", 1, 31};
+    case kAfferent: return {"Afferent art. resis. (% Control)?", "(Cntrl = 100)", 4, 35};
+    case kEfferent: return {"Efferent art. resis. (% Control)?", "(Cntrl = 100)", 7, 35};
+    default: return {"Rate of Na-H exchange (% Control)?", " (Cntrl = 100)", 10, 35};
   }
 }
 
@@ -60,18 +56,10 @@ void Earlysim::ask_input(int which, bool all_on_one_screen) {
   const int p = all_on_one_screen ? q.first_dialog_row : 1;
   float* value = nullptr;
   switch (which) {
-    case kPressure:
-      value = &inputs_.arterial_pressure;
-      break;
-    case kAfferent:
-      value = &inputs_.afferent_resistance_percent;
-      break;
-    case kEfferent:
-      value = &inputs_.efferent_resistance_percent;
-      break;
-    default:
-      value = &inputs_.na_h_exchange_percent;
-      break;
+    case kPressure: value = &inputs_.arterial_pressure; break;
+    case kAfferent: value = &inputs_.afferent_resistance_percent; break;
+    case kEfferent: value = &inputs_.efferent_resistance_percent; break;
+    default: value = &inputs_.na_h_exchange_percent; break;
   }
 
   for (;;) {
@@ -106,8 +94,7 @@ void Earlysim::ask_input(int which, bool all_on_one_screen) {
         if (v < 40) message = kEfferentLow;
         if (v > 400) message = kEfferentHigh;
         break;
-      default:
-        break;
+      default: break;
     }
     if (message.empty()) break;
 
@@ -122,18 +109,10 @@ void Earlysim::ask_input(int which, bool all_on_one_screen) {
   }
 
   switch (which) {
-    case kPressure:
-      model_.arterial_pressure = inputs_.arterial_pressure;
-      break;
-    case kAfferent:
-      model_.afferent_resistance = inputs_.afferent_resistance_percent * 0.09f / 100.0f;
-      break;
-    case kEfferent:
-      model_.efferent_resistance = inputs_.efferent_resistance_percent * 0.08f / 100.0f;
-      break;
-    default:
-      model_.na_h_exchange_capacity = std::floor(inputs_.na_h_exchange_percent * 400.0f / 100.0f + 0.5f);
-      break;
+    case kPressure: model_.arterial_pressure = inputs_.arterial_pressure; break;
+    case kAfferent: model_.afferent_resistance = inputs_.afferent_resistance_percent * 0.09f / 100.0f; break;
+    case kEfferent: model_.efferent_resistance = inputs_.efferent_resistance_percent * 0.08f / 100.0f; break;
+    default: model_.na_h_exchange_capacity = std::floor(inputs_.na_h_exchange_percent * 400.0f / 100.0f + 0.5f); break;
   }
 }
 

@@ -40,8 +40,7 @@ struct TableRow {
 // Prints one set's values; `shift` 1 for a second set one row lower. The
 // loop's water is row 13 on the current table and the filtered water less
 // the two rounded segment volumes on a stored one.
-void table_values(dialogs::CellWriter& cells, const datasets::DataSetTable& t, int set, bool current,
-                         int shift) {
+void table_values(dialogs::CellWriter& cells, const datasets::DataSetTable& t, int set, bool current, int shift) {
   auto row = [&](int r) { return t.at(set, r); };
   const float loop_water = current ? row(13) : row(8) - row(31) - row(32);
   const TableRow rows[] = {

@@ -42,9 +42,7 @@ NephronOptions tuftsim_options() {
 NephronModel::NephronModel(NephronOptions model_options, std::function<double()> time_of_day)
     : options(model_options), time_of_day_(std::move(time_of_day)) {}
 
-std::int32_t NephronModel::clock_whole_seconds() {
-  return static_cast<std::int32_t>(std::nearbyint(time_of_day_()));
-}
+std::int32_t NephronModel::clock_whole_seconds() { return static_cast<std::int32_t>(std::nearbyint(time_of_day_())); }
 
 bool NephronModel::run_time_is_up() {
   // The time of day starts again at midnight; a negative difference means the
@@ -141,8 +139,7 @@ void NephronModel::solve_hemodynamics() {
     glomerular_pressure = pa - flow[1] * afferent_resistance;
     bowman_pressure = glomerular_pressure - oncotic_pressure - flow[2] / filtration_coefficient;
     peritubular_pressure = (flow[1] - flow[4]) * venous_resistance;
-    interstitial_pressure =
-        peritubular_pressure - oncotic_pressure - (flow[4] - flow[2]) / peritubular_coefficient;
+    interstitial_pressure = peritubular_pressure - oncotic_pressure - (flow[4] - flow[2]) / peritubular_coefficient;
     // From the flows of this pass: the copies below still hold the previous
     // pass's flows (or nothing at all on the first pass of a run).
     filtration_fraction = flow[2] / ((1.0f - hematocrit) * flow[1]);
@@ -161,8 +158,7 @@ void NephronModel::solve_hemodynamics() {
     compute_proximal_tubule();
 
     const float old_coefficient = tubular_coefficient;
-    tubular_coefficient =
-        (bowman_pressure * tubular_coefficient_slope + tubular_coefficient_base) * 0.004f;
+    tubular_coefficient = (bowman_pressure * tubular_coefficient_slope + tubular_coefficient_base) * 0.004f;
     if (tubular_coefficient_base * 0.004f > tubular_coefficient) {
       tubular_coefficient = tubular_coefficient_base * 0.004f;
     }
@@ -188,8 +184,7 @@ void NephronModel::autoregulate_afferent() {
     }
     if (afferent_resistance < afferent_resistance_min) afferent_resistance = afferent_resistance_min;
     if (afferent_resistance > afferent_resistance_max) afferent_resistance = afferent_resistance_max;
-    if (afferent_resistance == afferent_resistance_min ||
-        afferent_resistance == afferent_resistance_max) {
+    if (afferent_resistance == afferent_resistance_min || afferent_resistance == afferent_resistance_max) {
       solve_hemodynamics();
       return;
     }

@@ -51,10 +51,10 @@ NephronOptions tuftsim_options();
 // Work counters of the last run (diagnostics for tests and benchmarks; the
 // model never reads them).
 struct SolveCounts {
-  long solves = 0;                 // calls of solve_hemodynamics
+  long solves = 0;  // calls of solve_hemodynamics
   long hemodynamic_passes = 0;
   long hemodynamic_iterations = 0;
-  long feedback_rounds = 0;        // rounds of the feedback loop after the first solve
+  long feedback_rounds = 0;  // rounds of the feedback loop after the first solve
   long duct_passes = 0;
   long duct_iterations = 0;
   float last_pass_iterations = 0;  // iterations of the latest network pass
@@ -103,8 +103,8 @@ class NephronModel {
   std::function<void(const std::string&)> print_line;
 
   // --- shared state
-  std::array<float, 9> flow_unknowns{};                    // 1..8 used
-  std::array<std::array<float, 6>, 5> solver_matrix{};     // rows 1..4, columns 1..5
+  std::array<float, 9> flow_unknowns{};                 // 1..8 used
+  std::array<std::array<float, 6>, 5> solver_matrix{};  // rows 1..4, columns 1..5
   std::int32_t run_start_time = 0;
   float failure_code = 0;
   MedullaryLevels medullary_levels;

@@ -65,10 +65,11 @@ void NephronModel::compute_distal_nephron() {
   while (change > 0.01f) {
     ++counts.duct_passes;
     for (int i = 1; i <= 4; ++i) {
-      const float target = ((levels.interstitial_osmolality[i] - levels.duct_osmolality[i]) * medullary_nacl_reflection +
-                            (levels.interstitial_urea[i] - levels.duct_urea[i]) * medullary_urea_reflection) *
-                               19.3f +
-                           oncotic_pressure;
+      const float target =
+          ((levels.interstitial_osmolality[i] - levels.duct_osmolality[i]) * medullary_nacl_reflection +
+           (levels.interstitial_urea[i] - levels.duct_urea[i]) * medullary_urea_reflection) *
+              19.3f +
+          oncotic_pressure;
       level_driving_pressure[i] = level_driving_pressure[i] + 0.5f * (target - level_driving_pressure[i]);
     }
     solve_collecting_duct();
@@ -106,9 +107,9 @@ void NephronModel::compute_distal_nephron() {
     level_solute_in[1] = level_inflow[1] * duct_entry_nonurea_osmolality;
     level_urea_in[1] = level_inflow[1] * duct_entry_urea;
     for (int i = 1; i <= 4; ++i) {
-      level_solute_reabsorbed[i] = (levels.duct_osmolality[i] - levels.interstitial_osmolality[i]) * medullary_nacl_permeability +
-                                   level_water_reabsorbed[i] * levels.duct_osmolality[i] * (1.0f - medullary_nacl_reflection) +
-                                   sodium_pump_rate;
+      level_solute_reabsorbed[i] =
+          (levels.duct_osmolality[i] - levels.interstitial_osmolality[i]) * medullary_nacl_permeability +
+          level_water_reabsorbed[i] * levels.duct_osmolality[i] * (1.0f - medullary_nacl_reflection) + sodium_pump_rate;
       level_solute_out[i] = level_solute_in[i] - level_solute_reabsorbed[i];
       if (i < 4) level_solute_in[i + 1] = level_solute_out[i];
       level_entry_osmolality[i] = level_solute_in[i] / std::fabs(level_inflow[i]);

@@ -24,12 +24,9 @@ constexpr std::string_view kAdhPrompt[] = {"Plasma ADH level (% Control)?"};
 
 InputLayout layout(int which) {
   switch (which) {
-    case kPressure:
-      return {kPressurePrompt, "(Cntrl = 100)", 1, 31};
-    case kAldosterone:
-      return {kAldosteronePrompt, " (Cntrl = 100)", 4, 14};
-    default:
-      return {kAdhPrompt, "(Cntrl = 100)", 8, 30};
+    case kPressure: return {kPressurePrompt, "(Cntrl = 100)", 1, 31};
+    case kAldosterone: return {kAldosteronePrompt, " (Cntrl = 100)", 4, 14};
+    default: return {kAdhPrompt, "(Cntrl = 100)", 8, 30};
   }
 }
 

@@ -20,14 +20,10 @@ struct Question {
 
 Question question(int which) {
   switch (which) {
-    case kPressure:
-      return {"Mean Arterial Pressure (mmHg)?", "(Cntrl = 100)", 1, 31};
-    case kAfferent:
-      return {"Afferent art. resis. (% Control)?", "(Cntrl = 100)", 4, 35};
-    case kEfferent:
-      return {"Efferent art. resis. (% Control)?", "(Cntrl = 100)", 7, 35};
-    default:
-      return {"Filtration Coeff ((ml/min)/mmHg)?", "(Cntrl = 9.1)", 10, 35};
+    case kPressure: return {"Mean Arterial Pressure (mmHg)?", "(Cntrl = 100)", 1, 31};
+    case kAfferent: return {"Afferent art. resis. (% Control)?", "(Cntrl = 100)", 4, 35};
+    case kEfferent: return {"Efferent art. resis. (% Control)?", "(Cntrl = 100)", 7, 35};
+    default: return {"Filtration Coeff ((ml/min)/mmHg)?", "(Cntrl = 9.1)", 10, 35};
   }
 }
 
@@ -65,18 +61,10 @@ void Tuftsim::ask_input(int which, bool all_on_one_screen) {
   const int top = all_on_one_screen ? place.first_dialog_row : 1;
   float* value = nullptr;
   switch (which) {
-    case kPressure:
-      value = &model_.arterial_pressure;
-      break;
-    case kAfferent:
-      value = &afferent_resistance_percent_;
-      break;
-    case kEfferent:
-      value = &efferent_resistance_percent_;
-      break;
-    default:
-      value = &kidney_filtration_coefficient_;
-      break;
+    case kPressure: value = &model_.arterial_pressure; break;
+    case kAfferent: value = &afferent_resistance_percent_; break;
+    case kEfferent: value = &efferent_resistance_percent_; break;
+    default: value = &kidney_filtration_coefficient_; break;
   }
 
   for (;;) {
@@ -138,14 +126,9 @@ void Tuftsim::ask_input(int which, bool all_on_one_screen) {
   }
 
   switch (which) {
-    case kAfferent:
-      model_.afferent_resistance = afferent_resistance_percent_ * 0.09f / 100;
-      break;
-    case kEfferent:
-      model_.efferent_resistance = efferent_resistance_percent_ * 0.08f / 100;
-      break;
-    default:
-      break;
+    case kAfferent: model_.afferent_resistance = afferent_resistance_percent_ * 0.09f / 100; break;
+    case kEfferent: model_.efferent_resistance = efferent_resistance_percent_ * 0.08f / 100; break;
+    default: break;
   }
 }
 

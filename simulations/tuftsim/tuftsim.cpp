@@ -125,20 +125,11 @@ datasets::DataSetProgram Tuftsim::data_set_program() {
 
 void Tuftsim::dispatch() {
   switch (platform::round_half_even(options_choice_)) {
-    case 1:
-      datasets::compare_data_sets(machine_, data_set_program(), options_choice_);
-      break;
-    case 2:
-      datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice_);
-      break;
-    case 3:
-      datasets::review_data_sets(machine_, data_set_program(), options_choice_);
-      break;
-    case 4:
-      tuftsim_change_parameters();
-      break;
-    default:
-      break;
+    case 1: datasets::compare_data_sets(machine_, data_set_program(), options_choice_); break;
+    case 2: datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice_); break;
+    case 3: datasets::review_data_sets(machine_, data_set_program(), options_choice_); break;
+    case 4: tuftsim_change_parameters(); break;
+    default: break;
   }
 }
 

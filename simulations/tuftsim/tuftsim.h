@@ -13,8 +13,8 @@
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
 #include "simulations/dialogs/dialogs.h"
-#include "simulations/tuftsim/model.h"
 #include "simulations/dialogs/value_cells.h"
+#include "simulations/tuftsim/model.h"
 
 namespace tuftsim {
 

@@ -183,17 +183,10 @@ TEST(TuftsimParameters, LimitsAndMessages) {
                                          : program.kidney_filtration_coefficient();
     EXPECT_EQ(entered, expected);
     switch (c.which) {
-      case 3:
-        EXPECT_EQ(program.model().afferent_resistance, expected * 0.09f / 100.0f);
-        break;
-      case 4:
-        EXPECT_EQ(program.model().efferent_resistance, expected * 0.08f / 100.0f);
-        break;
-      case 5:
-        EXPECT_EQ(program.model().filtration_coefficient, expected / 2.4f);
-        break;
-      default:
-        break;
+      case 3: EXPECT_EQ(program.model().afferent_resistance, expected * 0.09f / 100.0f); break;
+      case 4: EXPECT_EQ(program.model().efferent_resistance, expected * 0.08f / 100.0f); break;
+      case 5: EXPECT_EQ(program.model().filtration_coefficient, expected / 2.4f); break;
+      default: break;
     }
     if (c.message.empty()) continue;
     // The messages stand under the question, each on a row of its own; the

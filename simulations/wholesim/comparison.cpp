@@ -43,8 +43,7 @@ void WholesimScreens::wholesim_show_stored_proximal_tubule(float side, float set
 
 void WholesimScreens::wholesim_show_stored_distal_nephron(float side, float set) {
   stored_screen(
-      side, set, [this](int s) { painter_.distal_nephron(s); },
-      [this](int s) { painter_.distal_nephron_second(s); });
+      side, set, [this](int s) { painter_.distal_nephron(s); }, [this](int s) { painter_.distal_nephron_second(s); });
 }
 
 void WholesimScreens::wholesim_show_stored_collecting_duct(float side, float set) {
@@ -55,8 +54,7 @@ void WholesimScreens::wholesim_show_stored_collecting_duct(float side, float set
 
 // ------------------------------------------------------------ comparison
 
-void WholesimScreens::wholesim_show_comparison(float first_set, float second_set,
-                                               float& options_choice) {
+void WholesimScreens::wholesim_show_comparison(float first_set, float second_set, float& options_choice) {
   wholesim_show_stored_total_nephron(2, second_set);
   dialogs::wait_continue_click(machine_, 1);
   for (;;) {
@@ -104,12 +102,9 @@ datasets::DataSetProgram WholesimScreens::data_set_program() {
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
   program.show_current_side = [this] { wholesim_show_total_nephron(2); };
-  program.show_stored_side = [this](int set) {
-    wholesim_show_stored_total_nephron(1, static_cast<float>(set));
-  };
+  program.show_stored_side = [this](int set) { wholesim_show_stored_total_nephron(1, static_cast<float>(set)); };
   program.show_comparison = [this](int first, int second, float& options_choice) {
-    wholesim_show_comparison(static_cast<float>(first), static_cast<float>(second),
-                             options_choice);
+    wholesim_show_comparison(static_cast<float>(first), static_cast<float>(second), options_choice);
   };
   return program;
 }

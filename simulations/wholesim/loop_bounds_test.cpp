@@ -36,7 +36,6 @@ TEST_F(Bounds, AnOscillatingFeedbackEndsAtItsRoundLimit) {
   EXPECT_EQ(run(100, 100, 100, 100, 0.1f), 1.0f);
   EXPECT_TRUE(model.counts.feedback_round_limit_hit);
   EXPECT_EQ(model.counts.feedback_rounds, 500);
-
 }
 
 TEST_F(Bounds, AlternatingCollectingDuctPassesEndAfterOneHundred) {
@@ -60,7 +59,7 @@ TEST_F(Bounds, OnlyTheDistalNephronsDuctLeavesOnAnEarlierFailure) {
   for (bool distal_copy : {false, true}) {
     model = after_control;
     model.options = distal_copy ? nephron::tailsim_options() : nephron::wholesim_options();
-    model.failure_code = 1.0f;  // as a network solve before the duct leaves it
+    model.failure_code = 1.0f;   // as a network solve before the duct leaves it
     model.urine_sodium = -1.0f;  // stays so when the urine is not worked out
     model.counts = {};
     model.compute_distal_nephron();
@@ -80,9 +79,7 @@ TEST_F(Bounds, OnlyTheDistalNephronsDuctLeavesOnAnEarlierFailure) {
 TEST_F(Bounds, ADuctThatGivesUpInItsFirstPassReportsThisRunsEntryUrea) {
   bool clock_jumps_in_duct = false;
   const WholesimModel* self = nullptr;
-  WholesimModel jumping{[&] {
-    return clock_jumps_in_duct && self->counts.duct_passes > 0 ? now + 1000.0 : now;
-  }};
+  WholesimModel jumping{[&] { return clock_jumps_in_duct && self->counts.duct_passes > 0 ? now + 1000.0 : now; }};
   self = &jumping;
   model = jumping;
   self = &model;

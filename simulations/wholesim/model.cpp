@@ -154,13 +154,28 @@ void WholesimModel::wholesim_run_model() {
   // renal vein concentrations divide by the stored vein plasma flow, so that
   // flow rounding to 0 counts as well.
   if (failure_code == 0.0f) {
-    const float results[] = {kidney_plasma_flow, kidney_urine_flow, urine_sodium, urine_potassium,
-                             urine_urea, urine_osmolality, afferent_resistance_percent,
-                             efferent_resistance_percent, glomerular_pressure, oncotic_pressure,
-                             kidney_efferent_plasma_flow, peritubular_pressure, bowman_pressure,
-                             kidney_filtration_rate, proximal_outflow, proximal_reabsorption,
-                             kidney_proximal_outflow, diluting_osmolality, distal_outflow,
-                             duct_entry_sodium, duct_entry_potassium, duct_entry_urea,
+    const float results[] = {kidney_plasma_flow,
+                             kidney_urine_flow,
+                             urine_sodium,
+                             urine_potassium,
+                             urine_urea,
+                             urine_osmolality,
+                             afferent_resistance_percent,
+                             efferent_resistance_percent,
+                             glomerular_pressure,
+                             oncotic_pressure,
+                             kidney_efferent_plasma_flow,
+                             peritubular_pressure,
+                             bowman_pressure,
+                             kidney_filtration_rate,
+                             proximal_outflow,
+                             proximal_reabsorption,
+                             kidney_proximal_outflow,
+                             diluting_osmolality,
+                             distal_outflow,
+                             duct_entry_sodium,
+                             duct_entry_potassium,
+                             duct_entry_urea,
                              duct_entry_osmolality};
     for (float value : results) {
       if (!finite(value)) failure_code = 1.0f;
@@ -169,8 +184,8 @@ void WholesimModel::wholesim_run_model() {
   }
 }
 
-void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent,
-                float adh_percent, float nerve_activity_percent, float renin_percent) {
+void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent, float adh_percent,
+                float nerve_activity_percent, float renin_percent) {
   model.arterial_pressure = arterial_pressure;
   model.aldosterone_percent = aldosterone_percent;
   model.adh_percent = adh_percent;

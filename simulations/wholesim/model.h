@@ -56,8 +56,8 @@ class WholesimModel : public nephron::NephronModel {
 
 // The factors of the parameter dialog for one set of inputs (the dialog's
 // own formulas); for tests, benchmarks and callers that set inputs directly.
-void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent,
-                float adh_percent, float nerve_activity_percent, float renin_percent);
+void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent, float adh_percent,
+                float nerve_activity_percent, float renin_percent);
 
 // A difference of two stored rows, rounded to the decimals of its operands
 // (the finer of the two when they differ), so that 40.1 - 10.1 is stored as

@@ -46,7 +46,8 @@ struct Wholesim : ::testing::Test {
   // The classification rules, read from the model's own outcome.
   float expected_classification(float solver_code) const {
     float code = solver_code;
-    const float sodium = (model.duct_entry_osmolality - 2.0f * model.duct_entry_potassium - model.duct_entry_urea) / 2.0f;
+    const float sodium =
+        (model.duct_entry_osmolality - 2.0f * model.duct_entry_potassium - model.duct_entry_urea) / 2.0f;
     if (sodium < 0.0f) {
       if (model.aldosterone_percent > 100.0f) code = 3.0f;
       if (model.adh_percent < 100.0f) code = 5.0f;
@@ -75,9 +76,9 @@ TEST_F(Wholesim, FailureCodesOfInputCombinations) {
       {{75, 20, 100, 100, 400}, 6},
       {{100, 100, 100, 100, 0.1f}, 1},  // the feedback oscillates
       {{100, 100, 100, 100, 5}, 1},
-      {{150, 20, 99, 700, 50}, 0},      // the duct's sodium cut
-      {{100, 235, 100, 300, 50}, 3},    // duct passes alternate: 1, then 3
-      {{100, 150, 120, 200, 100}, 4},   // duct passes alternate: 1, then 4
+      {{150, 20, 99, 700, 50}, 0},     // the duct's sodium cut
+      {{100, 235, 100, 300, 50}, 3},   // duct passes alternate: 1, then 3
+      {{100, 150, 120, 200, 100}, 4},  // duct passes alternate: 1, then 4
   };
   for (const Case& c : cases) {
     model = WholesimModel{[this] { return now; }};  // the duct carries over: a fresh program each
@@ -119,8 +120,8 @@ TEST_F(Wholesim, ControlCoefficientsAndInvariants) {
 }
 
 TEST_F(Wholesim, BalancesHoldInTheStoredRows) {
-  for (Inputs in : {control, Inputs{150, 20, 99, 700, 50}, Inputs{200, 1000, 410, 700, 0.1f},
-                    Inputs{120, 50, 60, 150, 300}}) {
+  for (Inputs in :
+       {control, Inputs{150, 20, 99, 700, 50}, Inputs{200, 1000, 410, 700, 0.1f}, Inputs{120, 50, 60, 150, 300}}) {
     ASSERT_EQ(run(in), 0.0f) << in.pressure;
     const float wbf = model.whole_body_factor;
     // Water: filtered = leaving the proximal tubule + reabsorbed there.
@@ -135,7 +136,8 @@ TEST_F(Wholesim, BalancesHoldInTheStoredRows) {
     EXPECT_NEAR(row6, row11 + row12, 0.106f);
     // Sodium: artery = vein + urine.
     const float row13 = round_decimals(model.urine_sodium, 1);
-    const float row43 = round_decimals((model.kidney_plasma_flow * 140.0f - model.kidney_urine_flow * model.urine_sodium) / row11, 0);
+    const float row43 =
+        round_decimals((model.kidney_plasma_flow * 140.0f - model.kidney_urine_flow * model.urine_sodium) / row11, 0);
     EXPECT_NEAR(row6 * 140.0f, row11 * row43 + row12 * row13, row11 * 0.5f + 20.0f);
     // No more sodium leaves in the urine than entered the duct.
     EXPECT_LE(model.kidney_urine_flow * model.urine_sodium, model.distal_outflow * wbf * model.duct_entry_sodium);
@@ -149,8 +151,7 @@ TEST_F(Wholesim, ProximalReabsorptionComesFromTheConvergedPass) {
   // On a fresh program the previous results are all 0.
   ASSERT_EQ(run(control), 0.0f);
   EXPECT_EQ(model.proximal_reabsorption, model.filtration_rate - model.proximal_outflow);
-  EXPECT_EQ(model.filtration_fraction,
-            model.filtration_rate / ((1.0f - model.hematocrit) * model.renal_blood_flow));
+  EXPECT_EQ(model.filtration_fraction, model.filtration_rate / ((1.0f - model.hematocrit) * model.renal_blood_flow));
   EXPECT_GT(model.filtration_fraction, 0.1f);
   EXPECT_LT(model.filtration_fraction, 0.4f);
 }

@@ -36,8 +36,8 @@ InputLayout layout(int which) {
 
 constexpr std::string_view kPressureLow[] = {"The nephron has stopped filtering!"};
 constexpr std::string_view kPressureHigh[] = {"I doubt you'd see a mean pressure", " that high in vivo."};
-constexpr std::string_view kAldosteroneLow[] = {"That's a bit lower than what we would",
-                                                "   normally expect to see.", "Try a higher value."};
+constexpr std::string_view kAldosteroneLow[] = {"That's a bit lower than what we would", "   normally expect to see.",
+                                                "Try a higher value."};
 constexpr std::string_view kAldosteroneHigh[] = {"That's getting a bit high", "Try a lower value.     "};
 constexpr std::string_view kAdhLow[] = {"There must be some circulating hormone!",
                                         "Try a higher value.                  "};
@@ -46,8 +46,7 @@ constexpr std::string_view kAdhHigh[] = {"That's somewhat higher than", "  the n
 constexpr std::string_view kNerveLow[] = {"This model does not accurately", "predict the effects of decreased",
                                           "renal nerve activity.", "Try a higher value.      "};
 constexpr std::string_view kNerveHigh[] = {"That's a bit high.         ", "Try a smaller value.       "};
-constexpr std::string_view kReninLow[] = {"You're kidding of course! There",
-                                          " must be some renin in the plasma."};
+constexpr std::string_view kReninLow[] = {"You're kidding of course! There", " must be some renin in the plasma."};
 constexpr std::string_view kReninHigh[] = {"That's a bit high.            ", "Try a lower value.            "};
 
 }  // namespace
@@ -101,8 +100,7 @@ void Wholesim::ask_input(int which, bool all_on_one_screen) {
     }
     screen.color(15, 1);
 
-    dialogs::read_number_field(machine_, static_cast<float>(entry_row),
-                               static_cast<float>(place.entry_column), *value);
+    dialogs::read_number_field(machine_, static_cast<float>(entry_row), static_cast<float>(place.entry_column), *value);
 
     std::span<const std::string_view> message;
     int clear_from = entry_row;
@@ -157,11 +155,8 @@ void Wholesim::ask_input(int which, bool all_on_one_screen) {
         dialogs::wait_continue_click(machine_, 1);
       }
       break;
-    case kRenin:
-      model_.renin_factor = model_.renin_percent * 2 / 100;
-      break;
-    default:
-      break;
+    case kRenin: model_.renin_factor = model_.renin_percent * 2 / 100; break;
+    default: break;
   }
 }
 
@@ -176,8 +171,7 @@ void Wholesim::wholesim_change_parameters() {
     item_text_[6] = "RUN MODEL again";
     float choice = 0;
     const float kind = model_.failure_code > 0 ? 2.0f : 7.0f;
-    dialogs::choose_option(machine_, choice, kind, dialogs::wholesim_pickers, item_text_,
-                           data_set_names_);
+    dialogs::choose_option(machine_, choice, kind, dialogs::wholesim_pickers, item_text_, data_set_names_);
     const int item = platform::round_half_even(choice);
     if (item < 1 || item > 5) return;
     float which = static_cast<float>(item + 1);

@@ -11,8 +11,6 @@ namespace {
 
 using namespace dialogs::testing_rig;
 
-
-
 float input_value(WholesimModel& m, int which) {
   switch (which) {
     case 2: return m.arterial_pressure;
@@ -41,17 +39,16 @@ TEST(WholesimParameters, EveryLimitAtBothEdges) {
       {2, "200.1", {"I doubt you'd see a mean pressure", " that high in vivo."}, 3},
       {3, "20", {}, 0},
       {3, "1000", {}, 0},
-      {3, "19.9",
-       {"That's a bit lower than what we would", "   normally expect to see.", "Try a higher value."}, 3},
+      {3, "19.9", {"That's a bit lower than what we would", "   normally expect to see.", "Try a higher value."}, 3},
       {3, "1000.1", {"That's getting a bit high", "Try a lower value.     "}, 3},
       {4, "1", {}, 0},
       {4, "410", {}, 0},
       {4, ".9", {"There must be some circulating hormone!", "Try a higher value.                  "}, 2},
-      {4, "410.1",
-       {"That's somewhat higher than", "  the normal range.     ", "Try a smaller value.     "}, 2},
+      {4, "410.1", {"That's somewhat higher than", "  the normal range.     ", "Try a smaller value.     "}, 2},
       {5, "100", {}, 0},
       {5, "700", {}, 0},
-      {5, "99",
+      {5,
+       "99",
        {"This model does not accurately", "predict the effects of decreased", "renal nerve activity.",
         "Try a higher value.      "},
        2},
@@ -210,16 +207,34 @@ TEST(WholesimParameters, FirstDialogRefusalsClearFromTheirBlock) {
     std::string block;  // the block asked afresh, from clear_row
   };
   const std::vector<Case> cases = {
-      {0, "49", "100", 3, {"The nephron has stopped filtering!"}, 1,
-       "Mean Arterial Pressure (mmHg)?\n(Cntrl = 100)\n"},
-      {1, "1001", "100", 6, {"That's getting a bit high", "Try a lower value.     "}, 4,
+      {0, "49", "100", 3, {"The nephron has stopped filtering!"}, 1, "Mean Arterial Pressure (mmHg)?\n(Cntrl = 100)\n"},
+      {1,
+       "1001",
+       "100",
+       6,
+       {"That's getting a bit high", "Try a lower value.     "},
+       4,
        "Plasma aldosterone level\n (% Control)?\n (Cntrl = 100)\n"},
-      {2, "411", "100", 9,
-       {"That's somewhat higher than", "  the normal range.     ", "Try a smaller value.     "}, 8,
+      {2,
+       "411",
+       "100",
+       9,
+       {"That's somewhat higher than", "  the normal range.     ", "Try a smaller value.     "},
+       8,
        "Plasma ADH level (% Control)?\n(Cntrl = 100)\n"},
-      {3, "701", "100", 12, {"That's a bit high.         ", "Try a smaller value.       "}, 11,
+      {3,
+       "701",
+       "100",
+       12,
+       {"That's a bit high.         ", "Try a smaller value.       "},
+       11,
        "Renal nerve activity (% Control)?\n (Cntrl = 100)\n"},
-      {4, "1001", "100", 15, {"That's a bit high.            ", "Try a lower value.            "}, 14,
+      {4,
+       "1001",
+       "100",
+       15,
+       {"That's a bit high.            ", "Try a lower value.            "},
+       14,
        "Plasma renin activity (% Control)?\n (Cntrl=100)\n"},
   };
   for (const Case& c : cases) {
@@ -269,8 +284,7 @@ TEST(WholesimParameters, AdhAwayFromControlShowsTheNoticeThenTheNervePromptAlone
   rig.script(script);
   float which = 1;
   program.wholesim_ask_parameters(which);
-  EXPECT_NE(rig.snapshot(0).rows(1, 25).find("MODEL LIMITATION"), std::string::npos)
-      << rig.snapshot(0).rows(1, 25);
+  EXPECT_NE(rig.snapshot(0).rows(1, 25).find("MODEL LIMITATION"), std::string::npos) << rig.snapshot(0).rows(1, 25);
   const ScreenText nerve = rig.snapshot(1);
   for (int r = 1; r <= 10; ++r) EXPECT_EQ(nerve.row(r), std::string(40, ' ')) << r;
   EXPECT_EQ(nerve.text(11, 1, 33), "Renal nerve activity (% Control)?");
@@ -323,8 +337,7 @@ TEST(WholesimParameters, ChangeMenuAsksOneInputWithItsCurrentValue) {
             "(Current value:  150 )\n"
             "\n");
   EXPECT_EQ(renin.colours(3, 2)->fg, 7);
-  EXPECT_EQ(rig.snapshot(3).rows(1, 3),
-            "Mean Arterial Pressure (mmHg)?\n(Cntrl = 100)\n(Current value:  100 )\n");
+  EXPECT_EQ(rig.snapshot(3).rows(1, 3), "Mean Arterial Pressure (mmHg)?\n(Cntrl = 100)\n(Current value:  100 )\n");
 }
 
 // A message stands over the current value; a value with many digits must not

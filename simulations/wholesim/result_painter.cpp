@@ -6,8 +6,8 @@
 
 namespace wholesim {
 
-using dialogs::ValueForm;
 using dialogs::value_text;
+using dialogs::ValueForm;
 
 namespace {
 
@@ -31,9 +31,7 @@ Point arc_point(int cx, int cy, float radius, float angle, float aspect) {
 ResultPainter::ResultPainter(platform::Screen& screen, const datasets::DataSetTable& data_sets)
     : screen_(screen), data_sets_(data_sets), cells_(screen) {}
 
-std::string ResultPainter::value(int set, int row, ValueForm form) const {
-  return value_text(at(set, row), form);
-}
+std::string ResultPainter::value(int set, int row, ValueForm form) const { return value_text(at(set, row), form); }
 
 std::string ResultPainter::urine_value(int set, int row, ValueForm form) const {
   // The model does not predict sodium and potassium excretion unless ADH is
@@ -74,10 +72,10 @@ void ResultPainter::kidney() {
     return arc_point(a.cx, a.cy, a.radius, at_start ? a.from + kInside : a.to - kInside, a.aspect);
   };
   const auto join = [&](Point p, Point q) { screen_.line(p.x, p.y, q.x, q.y, kBrown); };
-  join(end_of(kArcs[0], false), end_of(kArcs[1], true));  // outer edge to upper pole
+  join(end_of(kArcs[0], false), end_of(kArcs[1], true));   // outer edge to upper pole
   join(end_of(kArcs[1], false), end_of(kArcs[3], false));  // upper pole to hilum
-  join(end_of(kArcs[3], true), end_of(kArcs[2], true));   // hilum to lower pole
-  join(end_of(kArcs[2], false), end_of(kArcs[0], true));  // lower pole to outer edge
+  join(end_of(kArcs[3], true), end_of(kArcs[2], true));    // hilum to lower pole
+  join(end_of(kArcs[2], false), end_of(kArcs[0], true));   // lower pole to outer edge
   screen_.paint(290, 50, kBrown, kBrown);
 }
 
@@ -121,11 +119,11 @@ void ResultPainter::total_nephron(int set, bool with_values) {
     bool urine_ion;
   };
   constexpr Cell kCells[] = {
-      {4, 16, 6, "F=", false},      {5, 19, 7, "[Na]=", false},   {6, 18, 8, "[K]=", false},
-      {7, 21, 9, "[Urea]=", false}, {8, 20, 10, "[Osm]=", false}, {10, 16, 11, "F=", false},
-      {11, 19, 43, "[Na]=", false}, {12, 18, 44, "[K]=", false},  {13, 21, 45, "[Urea]=", false},
-      {14, 20, 46, "[Osm]=", false}, {16, 16, 12, "F=", false},   {17, 19, 13, "[Na]=", true},
-      {18, 18, 14, "[K]=", true},   {19, 21, 15, "[Urea]=", false}, {20, 20, 16, "[Osm]=", false}};
+      {4, 16, 6, "F=", false},       {5, 19, 7, "[Na]=", false},     {6, 18, 8, "[K]=", false},
+      {7, 21, 9, "[Urea]=", false},  {8, 20, 10, "[Osm]=", false},   {10, 16, 11, "F=", false},
+      {11, 19, 43, "[Na]=", false},  {12, 18, 44, "[K]=", false},    {13, 21, 45, "[Urea]=", false},
+      {14, 20, 46, "[Osm]=", false}, {16, 16, 12, "F=", false},      {17, 19, 13, "[Na]=", true},
+      {18, 18, 14, "[K]=", true},    {19, 21, 15, "[Urea]=", false}, {20, 20, 16, "[Osm]=", false}};
   for (const Cell& c : kCells) {
     cells_.value(c.screen_row, c.column, c.urine_ion ? urine_value(set, c.row) : value(set, c.row),
                  {{c.screen_row, 15, c.label}});

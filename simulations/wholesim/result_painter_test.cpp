@@ -17,11 +17,10 @@ using testing::screen_text;
 
 // A plausible run at control inputs, rows 1 to 46 as the run cycle stores
 // them (the screens only print what the set holds).
-constexpr float kControlRun[47] = {
-    0,     100,   100,    100,   100,   100,    660.5, 140,   4.5,   5,     300,   659.2,
-    1.3,   100.5, 60.2,   300,   650,   100,    100,   60.1,  30.2,  536.8, 8.5,   18,
-    123.7, 45.3,  78.4,   17318, 6342,  10976,  557,   204,   353,   8.1,   3171.1, 421.3,
-    34.9,  2749.8, 169.1, 52,    4.3,   40.2,   157.8, 140,   4.5,   4.4,   300};
+constexpr float kControlRun[47] = {0,     100,    100,   100,   100,  100,   660.5, 140,  4.5,  5,     300,    659.2,
+                                   1.3,   100.5,  60.2,  300,   650,  100,   100,   60.1, 30.2, 536.8, 8.5,    18,
+                                   123.7, 45.3,   78.4,  17318, 6342, 10976, 557,   204,  353,  8.1,   3171.1, 421.3,
+                                   34.9,  2749.8, 169.1, 52,    4.3,  40.2,  157.8, 140,  4.5,  4.4,   300};
 
 // A second run for comparisons: ADH 99, everything else a little different.
 datasets::DataSetTable control_sets() {
@@ -107,8 +106,7 @@ TEST_F(PainterTest, ComparisonScreens) {
   const Case cases[] = {
       {"compare_total_nephron", [](ResultPainter& p) { p.total_nephron(6, true); },
        [](ResultPainter& p) { p.total_nephron_second(3); }},
-      {"compare_glomerular_capillary",
-       [](ResultPainter& p) { p.glomerular_capillary(6, Twin::kStoredSet); },
+      {"compare_glomerular_capillary", [](ResultPainter& p) { p.glomerular_capillary(6, Twin::kStoredSet); },
        [](ResultPainter& p) { p.glomerular_capillary_second(3); }},
       {"compare_proximal_tubule", [](ResultPainter& p) { p.proximal_tubule(6, Twin::kStoredSet); },
        [](ResultPainter& p) { p.proximal_tubule_second(3); }},
@@ -204,8 +202,8 @@ TEST_F(PainterTest, DistalNetMovementsShowTheAmount) {
   EXPECT_EQ(platform::read_text(screen, 0, 16, 13, 7), "Na=12.5");
   EXPECT_EQ(platform::read_text(screen, 0, 11, 21, 7), "K=104.5");
   const auto head_colours = [&] {
-    return std::array{screen.point(123 + 3, 117 - 3), screen.point(123 + 3, 97 + 3),
-                      screen.point(182 + 3, 117 - 3), screen.point(182 + 3, 97 + 3)};
+    return std::array{screen.point(123 + 3, 117 - 3), screen.point(123 + 3, 97 + 3), screen.point(182 + 3, 117 - 3),
+                      screen.point(182 + 3, 97 + 3)};
   };
   const auto first_side_heads = head_colours();
   EXPECT_EQ(first_side_heads, (std::array{0, 15, 15, 0}));  // sodium up, potassium down

@@ -34,8 +34,7 @@ inline std::string fixture_path(const std::string& name) {
 }
 
 // Row-by-row comparison with the rows that differ marked.
-inline ::testing::AssertionResult screen_matches(const std::string& actual,
-                                                 const std::string& name) {
+inline ::testing::AssertionResult screen_matches(const std::string& actual, const std::string& name) {
   const std::string path = fixture_path(name);
   if (const char* update = std::getenv("TAVEMONT_UPDATE_FIXTURES"); update && *update == '1') {
     std::ofstream(path) << actual;

@@ -5,8 +5,8 @@ namespace wholesim {
 
 // ------------------------------------------------------------ current run
 
-WholesimScreens::WholesimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets,
-                                 const float& adh_factor, dialogs::ItemTexts& item_text)
+WholesimScreens::WholesimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, const float& adh_factor,
+                                 dialogs::ItemTexts& item_text)
     : machine_(machine),
       data_sets_(data_sets),
       adh_factor_(adh_factor),

@@ -15,11 +15,11 @@ class WholesimScreens {
  public:
   // data_sets: 7 sets of 46 rows; adh_factor: the model's ADH factor (3 at
   // control), read whenever the glomerular screen is asked for.
-  WholesimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets,
-                  const float& adh_factor, dialogs::ItemTexts& item_text);
+  WholesimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, const float& adh_factor,
+                  dialogs::ItemTexts& item_text);
 
-  void wholesim_show_introduction();     // leaves box_coords (3,3)-(20,37)
-  void show_model_limitation();          // the notice, without waiting
+  void wholesim_show_introduction();             // leaves box_coords (3,3)-(20,37)
+  void show_model_limitation();                  // the notice, without waiting
   void wholesim_show_total_nephron(float mode);  // 1 drawing only, 0 values + continue, 2 comparison side
   void choose_view(float& choice);
   void wholesim_show_glomerular_capillary(float mode);

@@ -14,20 +14,22 @@ namespace {
 
 using dialogs::testing_rig::Click;
 using dialogs::testing_rig::Input;
-using dialogs::testing_rig::Key;
 using dialogs::testing_rig::kDown;
 using dialogs::testing_rig::kEnter;
+using dialogs::testing_rig::Key;
 using dialogs::testing_rig::pick;
 using dialogs::testing_rig::Rig;
 using dialogs::testing_rig::Snapshot;
 using testing::screen_matches;
 using testing::screen_text;
 
+// clang-format off
 constexpr float kControlRun[47] = {
     0,     100,   100,    100,   100,   100,    660.5, 140,   4.5,   5,     300,   659.2,
     1.3,   100.5, 60.2,   300,   650,   100,    100,   60.1,  30.2,  536.8, 8.5,   18,
     123.7, 45.3,  78.4,   17318, 6342,  10976,  557,   204,   353,   8.1,   3171.1, 421.3,
     34.9,  2749.8, 169.1, 52,    4.3,   40.2,   157.8, 140,   4.5,   4.4,   300};
+// clang-format on
 
 // Down `n` times, then Enter: item n + 1 of a picker.
 
@@ -62,12 +64,11 @@ class ScreensTest : public ::testing::Test {
 };
 
 TEST_F(ScreensTest, IntroductionPages) {
-  run({{Snapshot(), Key(kEnter), Snapshot(), Click(12), Snapshot(), Key("x"), Snapshot(),
-        Key(kEnter), Snapshot(), Key(kEnter)}},
+  run({{Snapshot(), Key(kEnter), Snapshot(), Click(12), Snapshot(), Key("x"), Snapshot(), Key(kEnter), Snapshot(),
+        Key(kEnter)}},
       [&] { screens.wholesim_show_introduction(); });
   ASSERT_EQ(rig.snapshot_count(), 5u);
-  const char* fixtures[] = {"intro_title", "intro_preparation", "intro_control", "intro_measure",
-                            "intro_assumptions"};
+  const char* fixtures[] = {"intro_title", "intro_preparation", "intro_control", "intro_measure", "intro_assumptions"};
   for (std::size_t page = 0; page < 5; ++page) {
     EXPECT_TRUE(screen_matches(snapshot_text(page), fixtures[page]));
     EXPECT_EQ(rig.snapshot(page).text(25, 14, 10), "<CONTINUE>") << page;
@@ -76,8 +77,7 @@ TEST_F(ScreensTest, IntroductionPages) {
   EXPECT_EQ(snapshot_fg(0, 15, 7), 15);
   EXPECT_EQ(rig.snapshot(3).text(1, 14, 16), " WE CAN MEASURE ");  // the box starts on row 1
   const dialogs::BoxCoords& box = screens.box_coords();
-  EXPECT_EQ((std::array{box.top, box.left, box.bottom, box.right}),
-            (std::array<std::int16_t, 4>{3, 3, 20, 37}));
+  EXPECT_EQ((std::array{box.top, box.left, box.bottom, box.right}), (std::array<std::int16_t, 4>{3, 3, 20, 37}));
   EXPECT_TRUE(screen_blank());
 }
 
@@ -117,8 +117,7 @@ TEST_F(ScreensTest, DetailScreensWaitThenClear) {
   std::size_t shot = 0;
   for (const Case& c : cases) {
     run({{Snapshot(), Key(kEnter)}}, [&] { (screens.*c.show)(0); });
-    EXPECT_EQ(rig.snapshot(shot).text(c.row, c.column, static_cast<int>(std::string(c.text).size())),
-              c.text);
+    EXPECT_EQ(rig.snapshot(shot).text(c.row, c.column, static_cast<int>(std::string(c.text).size())), c.text);
     EXPECT_EQ(rig.snapshot(shot).text(2, 1, 32), "CONDITIONS (% Cntrl): [ALDO]=100");
     EXPECT_EQ(rig.snapshot(shot).text(25, 14, 10), "<CONTINUE>");
     EXPECT_TRUE(screen_blank());
@@ -159,11 +158,13 @@ TEST_F(ScreensTest, CompareTheCurrentRunWithTheControl) {
   run({pick(1)}, [&] { screens.save_data_set(options_choice); });
   sets.at(0, 6) = 700.2f;  // the current run differs from the control
   options_choice = 1;
+  // clang-format off
   run({pick(1), {Snapshot(), Key(kEnter)},          // "COMPARE WITH" Control
        pick(2), {Snapshot(), Key(kEnter)},          // the proximal tubule
        pick(5), {Snapshot(), Key(kEnter)},          // the total nephron again
        pick(6)},                                    // "MORE Options"
       [&] { screens.compare_data_sets(options_choice); });
+  // clang-format on
   EXPECT_EQ(options_choice, 6);
   EXPECT_TRUE(screen_matches(snapshot_text(0), "compare_current_with_control"));
   EXPECT_EQ(rig.snapshot(0).text(1, 1, 12), "EXPT:Current");
@@ -183,13 +184,15 @@ TEST_F(ScreensTest, CompareTheCurrentRunWithTheControl) {
 TEST_F(ScreensTest, ReviewTwoStoredSets) {
   float options_choice = 1;
   run({pick(4)}, [&] { screens.save_data_set(options_choice); });  // "Experiment 3"
-  sets.at(0, 3) = 99;  // a second run at ADH 99 saved as the control
+  sets.at(0, 3) = 99;                                              // a second run at ADH 99 saved as the control
   run({pick(1)}, [&] { screens.save_data_set(options_choice); });
   options_choice = 3;
+  // clang-format off
   run({pick(4), pick(1), {Snapshot(), Key(kEnter)},  // "FIRST DATA SET", "COMPARE WITH"
        pick(1), {Snapshot(), Key(kEnter)},           // the glomerular capillary
        pick(6)},
       [&] { screens.review_data_sets(options_choice); });
+  // clang-format on
   EXPECT_EQ(options_choice, 6);
   EXPECT_TRUE(screen_matches(snapshot_text(0), "review_3_with_control"));
   EXPECT_EQ(snapshot_fg(0, 1, 1), 15);
@@ -202,7 +205,7 @@ TEST_F(ScreensTest, ReviewTwoStoredSets) {
 }
 
 TEST_F(ScreensTest, ComparisonGlomerularScreensFollowTheCurrentAdh) {
-  adh_factor = 2.97f;  // ADH 99 now, whatever the sets were run at
+  adh_factor = 2.97f;                     // ADH 99 now, whatever the sets were run at
   screens.box_coords() = {3, 3, 20, 37};  // as the introduction leaves them
   float options_choice = 3;
   run({pick(4), pick(1), {Key(kEnter)}, pick(1), {Snapshot(), Key(kEnter)}, pick(6)},
@@ -213,8 +216,7 @@ TEST_F(ScreensTest, ComparisonGlomerularScreensFollowTheCurrentAdh) {
 
 TEST_F(ScreensTest, ReviewingSetsNeverSavedShowsZeros) {
   float options_choice = 3;
-  run({pick(2), pick(3), {Snapshot(), Key(kEnter)}, pick(6)},
-      [&] { screens.review_data_sets(options_choice); });
+  run({pick(2), pick(3), {Snapshot(), Key(kEnter)}, pick(6)}, [&] { screens.review_data_sets(options_choice); });
   EXPECT_EQ(rig.snapshot(0).text(1, 1, 7), "EXPT: 1");
   EXPECT_EQ(rig.snapshot(0).text(1, 30, 7), "EXPT: 2");
   EXPECT_EQ(rig.snapshot(0).text(4, 15, 10), "F=0      0");

@@ -103,8 +103,10 @@ TEST_F(Solver, ACoefficientChangeOfExactlyOneHundredthStartsAnotherPass) {
   for (int k = 0; k < 100000 && start == 0.0f; ++k) {
     const float settled = base * 0.004f;
     const float candidate = settled + 0.01f;
-    if (std::fabs(settled - candidate) == 0.01f) start = candidate;
-    else base = std::nextafter(base, 10.0f);
+    if (std::fabs(settled - candidate) == 0.01f)
+      start = candidate;
+    else
+      base = std::nextafter(base, 10.0f);
   }
   ASSERT_NE(start, 0.0f);
   const float settled = base * 0.004f;

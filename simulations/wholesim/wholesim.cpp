@@ -179,8 +179,7 @@ void Wholesim::options_menu() {
   item_text_[3] = "REVIEW old DATA";
   item_text_[4] = "CHANGE parameter VALUES";
   item_text_[5] = "QUIT";
-  dialogs::choose_option(machine_, options_choice_, 1, dialogs::wholesim_pickers, item_text_,
-                         data_set_names_);
+  dialogs::choose_option(machine_, options_choice_, 1, dialogs::wholesim_pickers, item_text_, data_set_names_);
   if (options_choice_ == 5) machine_.run_program(menus::kWaypick);
 }
 

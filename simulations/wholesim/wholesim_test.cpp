@@ -1,3 +1,5 @@
+#include "simulations/wholesim/wholesim.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "simulations/dialogs/test_rig.h"
-#include "simulations/wholesim/wholesim.h"
 
 namespace wholesim {
 namespace {
@@ -56,25 +57,23 @@ TEST(WholesimCycle, FailurePagePerCodeThenTheChangeMenu) {
     int code;
     std::vector<std::string> lines;  // from row 3, column 6
   };
-  const std::vector<std::string> sodium = {"All of the filtered sodium", "has been reabsorbed before",
-                                           "the collecting duct.", "", "Reabsorptive mechanisms in",
-                                           "the collecting duct will not", "function properly."};
+  const std::vector<std::string> sodium = {
+      "All of the filtered sodium", "has been reabsorbed before",   "the collecting duct.", "",
+      "Reabsorptive mechanisms in", "the collecting duct will not", "function properly."};
   std::vector<std::string> sodium_aldosterone = sodium;
   sodium_aldosterone.insert(sodium_aldosterone.end(), {"", "Try a lower aldosterone level."});
   const std::vector<Case> cases = {
       {1,
-       {"I'm having trouble calculating", "", "pressures and flows consistent", "",
-        "with your values. -- Perhaps if", "", "you chose slightly different ", "",
-        "values, I could try again."}},
+       {"I'm having trouble calculating", "", "pressures and flows consistent", "", "with your values. -- Perhaps if",
+        "", "you chose slightly different ", "", "values, I could try again."}},
       {2,
-       {"", "Not enough flow is entering", "", "the proximal tubule to supply", "",
-        "reabsorptive mechanisms.", "", "So -- Reabsorption has stopped!", ""}},
+       {"", "Not enough flow is entering", "", "the proximal tubule to supply", "", "reabsorptive mechanisms.", "",
+        "So -- Reabsorption has stopped!", ""}},
       {3, sodium_aldosterone},
       {4, {"The nephron is no longer", "producing urine."}},
       {5,
-       {"The lack of water reabsorption", "resulting from the low ADH level",
-        "has led to solute concentrations", "incompatible with normal",
-        "reabsorptive mechanisms in the", "collecting duct."}},
+       {"The lack of water reabsorption", "resulting from the low ADH level", "has led to solute concentrations",
+        "incompatible with normal", "reabsorptive mechanisms in the", "collecting duct."}},
       {6, sodium},
   };
   for (const Case& c : cases) {
@@ -125,8 +124,8 @@ TEST(WholesimCycle, RunAtControlStoresSavesAndQuitsToTheProgramMenu) {
   // Introduction, the five inputs kept, the total nephron, "MORE Options";
   // "SAVE DATA" into the fourth item (Experiment 3) comes back to the
   // options menu without a run; then "QUIT".
-  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + pick(6) + Snapshot() + pick(2) +
-              Snapshot() + pick(4) + Snapshot() + pick(5))
+  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + pick(6) + Snapshot() + pick(2) + Snapshot() +
+              pick(4) + Snapshot() + pick(5))
                  .inputs);
   const platform::HandOver handover = run_to_handover(program);
   EXPECT_EQ(handover.to, "waypick");
@@ -159,8 +158,8 @@ TEST(WholesimCycle, AFailedRunLeavesTheResultsAndTheNextRunStoresThem) {
   };
   // Failure page, "CHANGE": renin to 200, "RUN MODEL again"; the second run
   // succeeds and leads to the total nephron and the view menu.
-  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + pick(5) + entry("200") + pick(6) +
-              Snapshot() + Key(" ") + Snapshot() + pick(6) + pick(5))
+  rig.script((Script{} + kIntroduction + kKeepInputs + Key(" ") + pick(5) + entry("200") + pick(6) + Snapshot() +
+              Key(" ") + Snapshot() + pick(6) + pick(5))
                  .inputs);
   run_to_handover(program);
   EXPECT_EQ(program.runs, 2);
@@ -179,8 +178,7 @@ TEST(WholesimCycle, GlomerularViewAwayFromControlAdhShowsTheLimitation) {
               Key(kEnter) + Key(" ") + pick(1) + Snapshot() + Key(" ") + Snapshot() + pick(6) + pick(5))
                  .inputs);
   run_to_handover(program);
-  EXPECT_NE(rig.snapshot(0).rows(1, 25).find("MODEL LIMITATION"), std::string::npos)
-      << rig.snapshot(0).rows(1, 25);
+  EXPECT_NE(rig.snapshot(0).rows(1, 25).find("MODEL LIMITATION"), std::string::npos) << rig.snapshot(0).rows(1, 25);
   EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
   const std::string view_title = rig.snapshot(1).row(2);
   EXPECT_NE(view_title.find("DATA OPTIONS"), std::string::npos) << view_title;
@@ -218,6 +216,7 @@ TEST(WholesimRows, StoredRoundedInTheirDecimals) {
   m.duct_entry_osmolality = 300.75f;
   program.store_results();
 
+  // clang-format off
   const float expected[kRows + 1] = {
       0,
       0, 0, 0, 0, 0,                        // 1-5: written by the run step, not here
@@ -230,6 +229,7 @@ TEST(WholesimRows, StoredRoundedInTheirDecimals) {
       1425, 40.9f, 50, 10.5f, 200.3f,       // 37-41
       300.8f, 140, 4, 2.4f, 299,            // 42-46: divided by the stored 599.1
   };
+  // clang-format on
   for (int row = 6; row <= kRows; ++row) {
     EXPECT_EQ(program.data_sets().at(0, row), expected[row]) << "row " << row;
   }
