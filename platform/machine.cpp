@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/backend.h"
+#include "platform/keys.h"
 #include "platform/numbers.h"
 
 namespace platform {
@@ -116,32 +117,30 @@ std::string Machine::input_line() {
   const int row = screen.cursor_row();
   const int start_column = screen.cursor_column();
   std::string text;
-  // Characters past the end of the row are taken into the text but not shown.
+  // A line takes only what it shows: once the echo has filled the row, the
+  // keys that would go past its end are ignored, as in the number fields.
   auto echo_column = [&](std::size_t index) { return start_column + static_cast<int>(index); };
   for (;;) {
     const std::string key = wait_key();
-    const auto code = static_cast<unsigned char>(key[0]);
-    if (key.size() > 1) continue;  // extended keys do nothing in a typed line
-    if (code == 13) break;
-    if (code == 8) {
+    if (keys::is_extended(key)) continue;  // extended keys do nothing in a typed line
+    const char code = keys::first_code(key);
+    if (code == keys::kEnterCode) break;
+    if (code == keys::kBackspaceCode) {
       if (text.empty()) continue;
       text.pop_back();
       const int column = echo_column(text.size());
-      if (column <= kTextColumns) {
-        screen.locate(row, column);
-        screen.print(" ");
-        screen.locate(row, column);
-      }
+      screen.locate(row, column);
+      screen.print(" ");
+      screen.locate(row, column);
       continue;
     }
-    if (code < 32) continue;  // Esc, Tab and other controls are not part of a line
+    if (static_cast<unsigned char>(code) < 32) continue;  // Esc, Tab and other controls are not part of a line
     const int column = echo_column(text.size());
-    text.push_back(static_cast<char>(code));
-    if (column <= kTextColumns) {
-      screen.locate(row, column);
-      screen.print(key);
-      if (column < kTextColumns) screen.locate(row, column + 1);
-    }
+    if (column > kTextColumns) continue;
+    text.push_back(code);
+    screen.locate(row, column);
+    screen.print(key);
+    if (column < kTextColumns) screen.locate(row, column + 1);
   }
   screen.locate(row, std::min(echo_column(text.size()), kTextColumns));
   screen.print_line();
@@ -304,5 +303,7 @@ void Machine::chain_program(std::string_view run_name) {
 }
 
 void Machine::end_suite() { throw HandOver{std::string(), false}; }
+
+void Machine::report_text_cut(std::string_view lost) { backend_.on_text_cut(lost); }
 
 }  // namespace platform

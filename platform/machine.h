@@ -106,7 +106,8 @@ class Machine {
   std::string inkey();     // a non-waiting read: takes what the backend has already received
   std::string wait_key();  // polls inkey, idling, until a key comes
   // Line input at the cursor: echo, Backspace edits, Enter ends and moves to
-  // the next row; the echo stops at the end of the row.
+  // the next row; keys past the end of the row are ignored, so the
+  // line holds exactly what it shows.
   std::string input_line();
   float input_single();
   std::int32_t input_long();
@@ -145,6 +146,9 @@ class Machine {
   [[noreturn]] void run_program(std::string_view run_name);    // zeroed common block
   [[noreturn]] void chain_program(std::string_view run_name);  // keeps the common block
   [[noreturn]] void end_suite();
+
+  // A page that could not show all of its text reports what it lost.
+  void report_text_cut(std::string_view lost);
 
   Backend& backend() { return backend_; }
 

@@ -155,13 +155,15 @@ TEST_F(MachineTest, LineInputEchoesEditsAndEndsOnTheNextRow) {
   EXPECT_EQ(machine.screen.cursor_column(), 1);
 }
 
+// Keys past the end of the row are ignored, so the line holds what it shows.
 TEST_F(MachineTest, LineEchoStopsAtTheEndOfTheRow) {
   machine.screen.locate(5, 38);
   backend.type("abcdef");
   backend.key("\b");
+  backend.type("xy");
   backend.key("\r");
-  EXPECT_EQ(machine.input_line(), "abcde");
-  EXPECT_EQ(read_text(machine.screen, 0, 5, 37, 4), " abc");
+  EXPECT_EQ(machine.input_line(), "abx");
+  EXPECT_EQ(read_text(machine.screen, 0, 5, 37, 4), " abx");
   EXPECT_EQ(read_row(machine.screen, 0, 6), std::string(40, ' '));
   EXPECT_EQ(machine.screen.cursor_row(), 6);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,11 @@ inline std::string cells_of(const std::string& utf8_row) {
 
 using ScreenRows = std::vector<std::string>;  // 25 rows
 
+// Every road checks that no page it showed lost the end of its text.
+inline void expect_no_page_lost_text(const std::string& errors) {
+  EXPECT_EQ(errors.find("a page lost the end of its text"), std::string::npos) << errors;
+}
+
 struct Replayed {
   int status = -1;
   std::string output;  // what the replay tool printed
@@ -85,6 +91,7 @@ inline Replayed replay(const std::string& name, const platform::ProgramTable& ta
   replayed.status = platform::replay(script, out, err, table);
   replayed.output = out.str();
   replayed.errors = err.str();
+  expect_no_page_lost_text(replayed.errors);
   const auto lines = lines_of(replayed.output);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].rfind("--- screen ", 0) != 0) continue;
@@ -107,10 +114,13 @@ struct Outcome {
 };
 
 // Replays a script file through the suite's own binary (TAVEMONT_BIN).
+// Standard error joins the output when asked for; it is always read for
+// pages that lost text.
 inline Outcome replay_through_binary(const std::string& script_path, bool with_errors = false) {
   const char* bin = std::getenv("TAVEMONT_BIN");
+  const std::string errors_file = ::testing::TempDir() + "replay_errors_" + std::to_string(::getpid()) + ".txt";
   const std::string command = std::string(bin != nullptr ? bin : ".") + "/tavemont --replay " + script_path +
-                              (with_errors ? " 2>&1" : " 2>/dev/null");
+                              (with_errors ? " 2>&1" : " 2>" + errors_file);
   Outcome outcome;
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return outcome;
@@ -120,6 +130,12 @@ inline Outcome replay_through_binary(const std::string& script_path, bool with_e
   }
   const int status = ::pclose(pipe);
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (with_errors) {
+    expect_no_page_lost_text(outcome.output);
+  } else {
+    expect_no_page_lost_text(read_file(errors_file));
+    std::remove(errors_file.c_str());
+  }
   return outcome;
 }
 

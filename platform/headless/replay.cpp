@@ -259,6 +259,12 @@ int replay(std::istream& script, std::ostream& out, std::ostream& err, const Pro
     end.reason = ended.reason;
     status = ended.failed ? 1 : 0;
   }
+  // A page that lost text is a fault of the program, not of the script: the
+  // run goes on, and what was lost is told on standard error.
+  for (const std::string& lost : backend.cut_texts()) {
+    err << "replay: a page lost the end of its text: \"" << lost.substr(0, 60) << (lost.size() > 60 ? "..." : "")
+        << "\"\n";
+  }
   out << "end: " << end.reason << '\n';
   out.flush();
   return status;

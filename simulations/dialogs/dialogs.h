@@ -46,6 +46,16 @@ using ItemTexts = std::array<std::string, 10>;
 void choose_option(platform::Machine& machine, float& choice, float kind, const PickerTable& table,
                    ItemTexts& item_text, const ItemTexts& data_set_names = {});
 
+// The selection loop of every picker (choose_option here, the tutorials'
+// question picker): lists item_text 1..rows in the open window 1 (item k on
+// its row 2k, the first marked "<...>" in 7 on 1), then moves the marker with
+// Up and Down (no wrapping) and confirms with Enter, a key that moves nothing
+// after the first input, or a second press on the marked item. A press counts
+// by the screen row where the button went down: row_offset + 2k + 2 for item
+// k; the column is never tested. Hides the pointer, closes window 1 (its
+// frame and items stay on the screen), sets 15 on 1 and returns the item.
+int select_item(platform::Machine& machine, const ItemTexts& item_text, int rows, int row_offset);
+
 // ---------------------------------------------------------------- text box
 struct BoxCoords {
   std::int16_t top = 0, left = 0, bottom = 0, right = 0;
@@ -66,15 +76,24 @@ inline constexpr TextBoxStyle kSalutorBox{TitleRule::kSalutor, false};
 // Double frame around `box`, the title (if any) on its top row in 14 on 1,
 // and the text word-wrapped from (top + 2, left + 2) down to the bottom row.
 // A word wider than the box is broken at the width; a title wider than the
-// screen is cut to end at column 40.
-void show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box, float unused,
-                   std::string_view title, const TextBoxStyle& style);
+// screen is cut to end at column 40. Returns the part of the text that found
+// no row in the box (empty when all of it is shown), so that callers and
+// their tests can tell a page that lost its end.
+std::string show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box, float unused,
+                          std::string_view title, const TextBoxStyle& style);
 
 // The parts of show_text_box, for callers that lay out by the same rules.
 // The text column where a title of this length starts (before any cut).
 int title_column(const BoxCoords& box, int title_length, TitleRule rule);
-// The lines of `text` in a box `width` wide, at most `max_lines` of them.
-std::vector<std::string> wrap_text(std::string_view text, int width, int max_lines);
+// Where a title is printed: on the box's top row, cut to end by column 40.
+struct TitleCells {
+  int row = 0, column = 0;
+  std::string text;
+};
+TitleCells title_cells(const BoxCoords& box, std::string_view title, TitleRule rule);
+// The lines of `text` in a box `width` wide, at most `max_lines` of them;
+// what did not fit goes to `rest` when given.
+std::vector<std::string> wrap_text(std::string_view text, int width, int max_lines, std::string* rest = nullptr);
 
 // ---------------------------------------------------------------- continue prompt
 // "<CONTINUE>" at (25, 14), in 7 on 1 (kBufsim: in the colours in force);

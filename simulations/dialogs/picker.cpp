@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/keys.h"
 #include "platform/numbers.h"
 #include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 namespace {
-
-constexpr char kEnter = 13;
 
 const PickerPreset& find_preset(const PickerTable& table, float kind) {
   const int wanted = platform::round_half_even(kind);
@@ -29,14 +28,15 @@ struct PickerInput {
 // Polls the keyboard and the mouse in turn until a key arrives or a press on
 // an item row has been released. A press elsewhere is dropped and the wait
 // goes on; the row counts where the button went down, not where it came up.
-PickerInput wait_for_input(platform::Machine& machine, int rows) {
+// Item k stands on screen row row_offset + 2k + 2.
+PickerInput wait_for_input(platform::Machine& machine, int rows, int row_offset) {
   for (;;) {
     PickerInput input;
     input.key = machine.inkey();
     if (!input.key.empty()) return input;
     platform::MousePoll poll = machine.toolkit.poll_mouse();
     if (poll.left) {
-      const int row = poll.row;
+      const int row = poll.row - row_offset;
       while (poll.left) {
         machine.idle();
         poll = machine.toolkit.poll_mouse();
@@ -76,9 +76,6 @@ void choose_option(platform::Machine& machine, float& choice, float kind, const 
   screen.cls();
   if (table.drop_pending_key) machine.inkey();
 
-  int highlight_row = 2;
-  int marker_row = 2;
-  int pending_row = 0;
   toolkit.show_mouse();
   screen.locate(1, 1);
 
@@ -95,6 +92,11 @@ void choose_option(platform::Machine& machine, float& choice, float kind, const 
   spec.title = std::string(preset.title);
   toolkit.open_window(1, spec);
 
+  choice = static_cast<float>(select_item(machine, item_text, rows, 0));
+}
+
+int select_item(platform::Machine& machine, const ItemTexts& item_text, int rows, int row_offset) {
+  platform::Toolkit& toolkit = machine.toolkit;
   toolkit.locate_in_window(2, 3);
   toolkit.set_window_text_colors(7, 1);
   toolkit.print_in_window("<" + item_text[1] + ">", 1);
@@ -104,20 +106,23 @@ void choose_option(platform::Machine& machine, float& choice, float kind, const 
     toolkit.print_in_window(item_text[k], 1);
   }
 
+  int highlight_row = 2;
+  int marker_row = 2;
+  int pending_row = 0;
   // pending_row keeps its value from one input to the next, so a key that
   // moves nothing confirms the marked item except on the very first input.
   bool confirmed = false;
   while (!confirmed) {
-    const PickerInput input = wait_for_input(machine, rows);
+    const PickerInput input = wait_for_input(machine, rows, row_offset);
     if (input.pressed_row != 0) {
       pending_row = input.pressed_row - 2;
-    } else if (input.key == std::string("\0P", 2)) {
+    } else if (input.key == platform::keys::kDown) {
       pending_row = highlight_row + 2;
-    } else if (input.key == std::string("\0H", 2)) {
+    } else if (input.key == platform::keys::kUp) {
       pending_row = highlight_row - 2;
     }
     if (pending_row == marker_row) confirmed = true;
-    if (input.key.size() == 1 && input.key[0] == kEnter) confirmed = true;
+    if (input.key == platform::keys::kEnter) confirmed = true;
     pending_row = std::clamp(pending_row, 2, 2 * rows);
     print_item(toolkit, highlight_row, item_text[highlight_row / 2], false);
     print_item(toolkit, pending_row, item_text[pending_row / 2], true);
@@ -128,8 +133,8 @@ void choose_option(platform::Machine& machine, float& choice, float kind, const 
   toolkit.set_window_text_colors(15, 1);
   toolkit.hide_mouse();
   toolkit.close_window(1);
-  screen.color(15, 1);
-  choice = static_cast<float>(pending_row / 2);
+  machine.screen.color(15, 1);
+  return pending_row / 2;
 }
 
 }  // namespace dialogs

@@ -4,6 +4,8 @@
 // waits for a given input.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +103,16 @@ class Rig {
     machine_.screen.cls();
   }
 
+  // Every test on a rig checks that no page it showed lost the end of its
+  // text; a test that means a page to be cut says so with accept_cut_texts.
+  ~Rig() {
+    if (accept_cut_texts_) return;
+    for (const std::string& lost : backend_.cut_texts()) ADD_FAILURE() << "a page lost the end of its text: " << lost;
+  }
+  Rig(const Rig&) = delete;
+  Rig& operator=(const Rig&) = delete;
+  void accept_cut_texts() { accept_cut_texts_ = true; }
+
   platform::Machine& machine() { return machine_; }
   platform::HeadlessBackend& backend() { return backend_; }
 
@@ -135,6 +147,7 @@ class Rig {
   platform::HeadlessBackend backend_;
   platform::Machine machine_;
   std::vector<platform::Screen> snapshots_;
+  bool accept_cut_texts_ = false;
 };
 
 }  // namespace dialogs::testing_rig

@@ -21,9 +21,21 @@ int title_column(const BoxCoords& box, int title_length, TitleRule rule) {
   return 1;
 }
 
-std::vector<std::string> wrap_text(std::string_view text, int width, int max_lines) {
+TitleCells title_cells(const BoxCoords& box, std::string_view title, TitleRule rule) {
+  // A title too long for the screen is cut so that it ends at column 40
+  // instead of running onto the next row.
+  std::string_view shown = title.substr(0, std::min<std::size_t>(title.size(), 40));
+  const int column = std::max(1, title_column(box, static_cast<int>(shown.size()), rule));
+  shown = shown.substr(0, std::min<std::size_t>(shown.size(), static_cast<std::size_t>(41 - column)));
+  return {box.top, column, std::string(shown)};
+}
+
+std::vector<std::string> wrap_text(std::string_view text, int width, int max_lines, std::string* rest_out) {
   std::vector<std::string> lines;
-  if (width < 1) return lines;
+  if (width < 1) {
+    if (rest_out != nullptr) *rest_out = std::string(text);
+    return lines;
+  }
   const std::size_t w = static_cast<std::size_t>(width);
   std::string rest(text);
   while (!rest.empty() && static_cast<int>(lines.size()) < max_lines) {
@@ -53,11 +65,14 @@ std::vector<std::string> wrap_text(std::string_view text, int width, int max_lin
     if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
     lines.push_back(std::move(line));
   }
+  // Empty lines that found no row lose nothing a reader could see.
+  if (rest.find_first_not_of("| ") == std::string::npos) rest.clear();
+  if (rest_out != nullptr) *rest_out = rest;
   return lines;
 }
 
-void show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box, float /*unused*/,
-                   std::string_view title, const TextBoxStyle& style) {
+std::string show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box, float /*unused*/,
+                          std::string_view title, const TextBoxStyle& style) {
   platform::Screen& screen = machine.screen;
   const int x1 = 8 * box.left - 3;
   const int x2 = 8 * box.right + 3;
@@ -73,24 +88,22 @@ void show_text_box(platform::Machine& machine, std::string_view text, const BoxC
   screen.box(x1 - 2, y1 - 2, x2 + 2, y2 + 2, screen.foreground());
 
   if (!title.empty()) {
-    // A title too long for the screen is cut so that it ends at column 40
-    // instead of running onto the next row.
-    std::string_view shown = title.substr(0, std::min<std::size_t>(title.size(), 40));
-    const int column = std::max(1, title_column(box, static_cast<int>(shown.size()), style.title_rule));
-    shown = shown.substr(0, std::min<std::size_t>(shown.size(), static_cast<std::size_t>(41 - column)));
+    const TitleCells cells = title_cells(box, title, style.title_rule);
     screen.color(14, 1);
-    screen.locate(box.top, column);
-    screen.print(shown);
+    screen.locate(cells.row, cells.column);
+    screen.print(cells.text);
     screen.color(15, 1);
   }
 
   const int width = box.right - box.left - 1;
   const int first_row = box.top + 2;
-  const std::vector<std::string> lines = wrap_text(text, width, box.bottom - first_row + 1);
+  std::string rest;
+  const std::vector<std::string> lines = wrap_text(text, width, box.bottom - first_row + 1, &rest);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     screen.locate(first_row + static_cast<int>(i), box.left + 2);
     screen.print(lines[i]);
   }
+  return rest;
 }
 
 }  // namespace dialogs

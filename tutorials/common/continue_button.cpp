@@ -1,0 +1,86 @@
+// The "<CONTINUE>" button that closes every page of the water-movement
+// family, and the tutorials' way back to the menu.
+#include "menus/run_names.h"
+#include "platform/keys.h"
+#include "platform/numbers.h"
+#include "tutorials/common/tutorial_dialogs.h"
+
+namespace tutorials {
+
+namespace {
+
+// The button's cells: the label at row 25, columns 14 to 23, and one cell
+// round it, judged by where the button comes up.
+bool on_button(int row, int column) { return column >= 13 && column <= 24 && row >= 24 && row <= 26; }
+
+// Polls the keyboard and the mouse until a key comes or a click is released
+// on the button; a click elsewhere is ignored and the wait goes on.
+std::string wait_for_key_or_button(platform::Machine& machine) {
+  for (;;) {
+    std::string key = machine.inkey();
+    if (!key.empty()) return key;
+    platform::MousePoll poll = machine.toolkit.poll_mouse();
+    if (poll.left) {
+      while (poll.left) {
+        machine.idle();
+        poll = machine.toolkit.poll_mouse();
+      }
+      // A click on the button stands for a key that is not ESC.
+      if (on_button(poll.row, text_column_of(poll.column))) return " ";
+      continue;
+    }
+    machine.idle();
+  }
+}
+
+}  // namespace
+
+int text_column_of(int mouse_column) { return platform::round_half_even(mouse_column / 2.0); }
+
+void wait_continue_button(platform::Machine& machine, float row, float mode, const dialogs::BoxCoords& box_coords,
+                          EscapeRule escape) {
+  platform::Screen& screen = machine.screen;
+  screen.locate(25, 14);
+  screen.color(7, 1);
+  screen.print("<CONTINUE>");
+  screen.color(15, 1);
+  machine.inkey();  // a key typed before the button was shown does not answer it
+
+  machine.toolkit.show_mouse();
+  const std::string key = wait_for_key_or_button(machine);
+  machine.toolkit.hide_mouse();
+
+  if (escape == EscapeRule::kLeavesForMenu && platform::keys::first_code(key) == platform::keys::kEscCode) {
+    machine.common.returning_from_tutorial = 1;
+    screen.cls();
+    machine.chain_program(menus::kRillpick);
+  }
+
+  const int cleared = platform::round_half_even(mode);
+  if (mode != static_cast<float>(cleared)) return;  // a mode between the three clears nothing
+  switch (cleared) {
+    case 0: {
+      const int r = platform::round_half_even(row);
+      screen.fill_box(0, 8 * (r - 1) - 1, platform::kScreenWidth, platform::kScreenHeight, 0);
+      screen.locate(r, 1);
+      break;
+    }
+    case 1: {
+      platform::CommonBlock& block = machine.common;
+      block.box_frame_x1 = static_cast<float>(8 * box_coords.left - 5);
+      block.box_frame_x2 = static_cast<float>(8 * box_coords.right + 5);
+      block.box_frame_y1 = static_cast<float>(8 * box_coords.top - 5);
+      block.box_frame_y2 = static_cast<float>(8 * box_coords.bottom + 5);
+      screen.fill_box(static_cast<int>(block.box_frame_x1), static_cast<int>(block.box_frame_y1),
+                      static_cast<int>(block.box_frame_x2), static_cast<int>(block.box_frame_y2), 0);
+      break;
+    }
+    case 2:
+      screen.locate(25, 14);
+      screen.print("          ");
+      break;
+    default: break;
+  }
+}
+
+}  // namespace tutorials

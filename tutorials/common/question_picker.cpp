@@ -1,0 +1,58 @@
+// The question picker of the water-movement family: the option picker's
+// selection loop in a window that may sit low under a drawing, with the
+// question printed above it.
+#include <string>
+
+#include "platform/numbers.h"
+#include "tutorials/common/tutorial_dialogs.h"
+
+namespace tutorials {
+
+namespace {
+
+const AnswerPreset& find_preset(const AnswerTable& table, float kind) {
+  const int wanted = platform::round_half_even(kind);
+  for (const AnswerPreset& preset : table.presets) {
+    if (preset.kind == wanted) return preset;
+  }
+  throw platform::RunError{5, "choose_answer: no picker of kind " + std::to_string(wanted)};
+}
+
+}  // namespace
+
+void choose_answer(platform::Machine& machine, float& answer, float kind, const AnswerTable& table,
+                   const dialogs::ItemTexts& item_text, const dialogs::BoxCoords& box_coords) {
+  platform::Screen& screen = machine.screen;
+  platform::Toolkit& toolkit = machine.toolkit;
+  const AnswerPreset& preset = find_preset(table, kind);
+  if (preset.clears_screen) screen.cls();
+
+  toolkit.show_mouse();
+  screen.locate(1, 1);
+
+  platform::WindowSpec spec;
+  spec.top = preset.top;
+  spec.left = preset.left;
+  spec.bottom = preset.bottom;
+  spec.right = preset.right;
+  spec.border = preset.border;
+  spec.title = std::string(preset.title);
+  toolkit.open_window(1, spec);
+
+  // In whatever colours are in force (the window leaves its own, 15 on 1).
+  for (const QuestionLine& line : preset.lines) {
+    const std::string_view text = line.from_question_text ? machine.common.question_text : line.text;
+    if (line.row == 0 || text.empty()) continue;
+    screen.locate(line.row, line.column);
+    screen.print(text);
+  }
+  if (preset.topics_box) {
+    toolkit.hide_mouse();
+    dialogs::show_text_box(machine, "", box_coords, 0, "TOPICS", dialogs::kTutorialBox);
+    toolkit.show_mouse();
+  }
+
+  answer = static_cast<float>(dialogs::select_item(machine, item_text, preset.rows, preset.offset));
+}
+
+}  // namespace tutorials
