@@ -50,7 +50,9 @@ int CellWriter::shift_for(const std::vector<CellText>& texts) const {
       }
     }
   }
-  // A group that would have to leave the row keeps its place.
+  // A group that would have to leave the row keeps its place, unless the
+  // texts are cut at the row's end.
+  if (row_end_ == RowEnd::kCut) return shift;
   for (const CellText& t : texts) {
     if (t.column + shift + text_length(t.text) - 1 > platform::kTextColumns) return 0;
   }
@@ -58,6 +60,11 @@ int CellWriter::shift_for(const std::vector<CellText>& texts) const {
 }
 
 CellWriter::Span CellWriter::put(int row, int column, std::string_view text) {
+  if (row_end_ == RowEnd::kCut) {
+    const int room = std::max(0, platform::kTextColumns + 1 - column);
+    text = text.substr(0, std::min(text.size(), static_cast<std::size_t>(room)));
+    if (text.empty()) return {row, column, column - 1};
+  }
   screen_.locate(row, column);
   screen_.print(text);
   const int length = text_length(text);

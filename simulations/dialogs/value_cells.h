@@ -32,9 +32,16 @@ struct CellText {
   std::string text;
 };
 
+// What happens at column 40 to a text that its move would carry past it:
+// the group keeps its place (and covers the digits it meets), or it moves
+// and what runs past column 40 is cut, so that no text ever continues on the
+// next row and no digits are covered.
+enum class RowEnd { kKeepPlace, kCut };
+
 class CellWriter {
  public:
-  explicit CellWriter(platform::Screen& screen) : screen_(screen) {}
+  explicit CellWriter(platform::Screen& screen, RowEnd row_end = RowEnd::kKeepPlace)
+      : screen_(screen), row_end_(row_end) {}
 
   // A new screen: nothing printed yet.
   void reset() { digits_.clear(); }
@@ -61,6 +68,7 @@ class CellWriter {
   void remember_digits(const Span& where, std::string_view text);
 
   platform::Screen& screen_;
+  RowEnd row_end_;
   std::vector<Span> digits_;
 };
 

@@ -75,6 +75,22 @@ TEST(CellWriter, LaterTextsMoveOffEarlierDigits) {
   }
 }
 
+// Cut at the row's end: a group moves off earlier digits even where that
+// takes it past column 40, and nothing it prints reaches the next row.
+TEST(CellWriter, CutAtTheRowEndMovesAndCuts) {
+  platform::Screen screen;
+  screen.set_mode(platform::ScreenMode::kSixteenColour);
+  screen.color(15, 1);
+  CellWriter cells(screen, RowEnd::kCut);
+  cells.value(1, 30, " 12345678 ");
+  cells.value(1, 35, " 1 ");
+  cells.value(3, 33, "1.234568E+07");
+  cells.text(3, 38, "(ml)");
+  EXPECT_EQ(platform::read_row(screen, 0, 1).substr(29), " 12345678 1");
+  EXPECT_EQ(platform::read_row(screen, 0, 3).substr(32), "1.234568");
+  for (const int row : {2, 4}) EXPECT_EQ(platform::read_row(screen, 0, row), std::string(40, ' ')) << row;
+}
+
 TEST(CellWriter, LabelThenValueKeepsTheSignBlank) {
   platform::Screen screen;
   screen.set_mode(platform::ScreenMode::kSixteenColour);

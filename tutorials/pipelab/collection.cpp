@@ -1,0 +1,281 @@
+#include "tutorials/pipelab/collection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/numbers.h"
+#include "tutorials/common/tutorial_dialogs.h"
+
+namespace pipelab {
+
+namespace {
+
+constexpr int kGrey = 7;
+
+// The pages a run draws on: the second being drawn goes to the hidden one.
+constexpr int kFrontPage = 0;
+constexpr int kBackPage = 2;
+constexpr int kShortestTime = 5;
+
+constexpr std::string_view kStartPrompt = "<Click here to start collection>";
+constexpr std::string_view kOverflowTexts[] = {"Container overflowed...", "Experiment aborted!!",
+                                               "Try again - collect for a shorter time"};
+constexpr std::string_view kShortTimeLines[] = {
+    "That's a bit short ...", "I'm afraid we'll have", "too much error in our", "measurement. ", "",
+    "Try collecting for at",  "least 5 seconds."};
+
+}  // namespace
+
+float rise_per_second(const Member& member, float driving_pressure) {
+  float rise = std::floor(0.05f * driving_pressure + 0.5f);
+  if (member.halves) rise = rise / 2;
+  return rise;
+}
+
+float collected_volume_of(const Member& member, float factor, float driving_pressure, std::int32_t collection_time) {
+  float volume = std::floor(factor * driving_pressure * static_cast<float>(collection_time) + 0.5f) / 10;
+  if (member.halves) volume = volume / 2;  // after the rounding, so it can end in .05
+  return volume;
+}
+
+Collection::Collection(Lab& lab, const Member& member) : lab_(lab), member_(member) {}
+
+void Collection::run(float inlet_pressure, float outlet_pressure, std::int32_t& collection_time, float& collected_flow,
+                     float& collected_volume) {
+  for (;;) {
+    set_up(inlet_pressure, outlet_pressure, collection_time, collected_flow, collected_volume);
+    wait_for_start_click();
+    fill(collection_time);
+    if (state_.overflow != 1) break;
+    handle_overflow();
+    collection_time = ask_new_time();
+    lab_.screen().cls();
+  }
+  finish(collected_flow);
+}
+
+void Collection::set_up(float inlet_pressure, float outlet_pressure, std::int32_t collection_time,
+                        float& collected_flow, float& collected_volume) {
+  platform::Screen& screen = lab_.screen();
+  ++runs_started_;
+  screen.set_mode(platform::ScreenMode::kSixteenColour);
+  screen.set_pages(kFrontPage, kFrontPage);
+  screen.color(15, 1);
+  // The pointer goes back to page 0, where every wait of the run until the
+  // end asks for its click, also after an overflow showed it elsewhere.
+  tutorials::set_mouse_page(lab_.machine, lab_.registers, kFrontPage);
+  state_ = FillState{};
+  state_.driving_pressure = inlet_pressure - outlet_pressure;
+  for (const int page : {kBackPage, kFrontPage}) {
+    screen.set_pages(page, kFrontPage);
+    screen.cls();
+    draw_apparatus(screen, member_);
+    compute_volumes(collection_time, collected_flow, collected_volume);
+    screen.fill_box(1, 0, 320, 9, 0);
+    print_header(inlet_pressure, outlet_pressure);
+    draw_shapes(screen, member_.pointer_lines);
+    screen.box(226, 4, 308, 18, 15);
+    print_at(screen, 2, 30, "t= 0 sec");
+  }
+}
+
+void Collection::compute_volumes(std::int32_t collection_time, float& collected_flow, float& collected_volume) {
+  const float dp = state_.driving_pressure;
+  for (std::size_t i = 0; i < member_.volume_factors.size(); ++i) {
+    const float volume = collected_volume_of(member_, member_.volume_factors[i], dp, collection_time);
+    if (i == 0) collected_volume = volume;
+    volume_texts_[i] = plain_text(volume);
+  }
+  collected_flow = std::floor(collected_volume / static_cast<float>(collection_time) * 60 + 0.5f);
+}
+
+void Collection::print_header(float inlet_pressure, float outlet_pressure) {
+  platform::Screen& screen = lab_.screen();
+  auto printed = [](float value) { return platform::number_text(value) + " "; };
+  print_at(screen, 2, 3, "(P in)-(P out) = P driving");
+  print_at(screen, 3, 3, printed(inlet_pressure));
+  print_at(screen, 3, 10, printed(outlet_pressure));
+  print_at(screen, 3, 19, printed(state_.driving_pressure) + "mmHg");
+}
+
+void Collection::wait_for_start_click() {
+  platform::Screen& screen = lab_.screen();
+  screen.color(7, 1);
+  print_at(screen, 24, 3, kStartPrompt);
+  float hit = 0;
+  std::int16_t col = 0, row = 0;
+  // Wherever the click comes up, it starts the collection.
+  tutorials::wait_click_in_region(lab_.machine, 3, 24, 36, 24, hit, col, row);
+  print_at(screen, 24, 3, std::string(kStartPrompt.size() + 1, ' '));
+  screen.color(15, 1);
+  for (const int page : {kBackPage, kFrontPage}) {
+    screen.set_pages(page, kFrontPage);
+    state_.rise = rise_per_second(member_, state_.driving_pressure);
+    state_.overflow = 0;
+    for (const Stream& s : member_.streams) screen.fill_box(s.left, s.top, s.right, s.bottom, kGrey);
+    draw_cylinders(screen, member_);
+  }
+}
+
+void Collection::fill(std::int32_t collection_time) {
+  platform::Screen& screen = lab_.screen();
+  FillState& s = state_;
+  s.toggle = 1;
+  s.start_time = lab_.machine.time_of_day_whole();
+  s.n = 0;
+  s.elapsed = 0;
+  s.level = kEmptyLevel;
+  s.surface = fluid_top(member_.cylinders.front(), s.level);
+  // Up to and including the second collection_time; in 64 bits, so that the
+  // largest time that can be typed still has a second after it.
+  const std::int64_t seconds = static_cast<std::int64_t>(collection_time) + 1;
+  while (s.elapsed < seconds) {
+    const int drawn = s.toggle == 1 ? kBackPage : kFrontPage;
+    screen.set_pages(drawn, s.toggle == 1 ? kFrontPage : kBackPage);
+    print_at(screen, 2, 30, "t=" + printed_whole(s.elapsed) + "sec");
+    s.level = s.level - s.rise;
+    if (s.level < member_.overflow_limit) {
+      s.overflow = 1;
+      s.elapsed = seconds;  // nothing is drawn for this second
+      continue;
+    }
+    s.n = s.n + 1;
+    draw_fluid(s.level);
+    draw_cylinders(screen, member_);
+    // The clock is read through midnight, so a run that crosses it ends.
+    std::int64_t reading = tutorials::whole_seconds_since(lab_.machine, s.start_time);
+    while (reading < s.n) {
+      lab_.machine.idle();
+      reading = tutorials::whole_seconds_since(lab_.machine, s.start_time);
+    }
+    s.elapsed = reading;
+    s.surface = fluid_top(member_.cylinders.front(), s.level);
+    s.visible_page = drawn;
+    screen.set_pages(drawn, drawn);
+    s.toggle = -s.toggle;
+  }
+}
+
+float Collection::fluid_top(const Cylinder& cylinder, float level) const { return level - cylinder.fluid_offset; }
+
+void Collection::draw_fluid(float level) {
+  platform::Screen& screen = lab_.screen();
+  for (const Cylinder& c : member_.cylinders) {
+    // A level still below the fluid's bottom row draws that row only.
+    const int top = std::min(row_of(fluid_top(c, level)), kFluidBottom);
+    if (member_.fluid == FluidStyle::kBoxes) {
+      screen.fill_box(c.fluid_left, top, c.fluid_right, kFluidBottom, kGrey);
+    } else {
+      for (int y = kFluidBottom; y >= top; --y) screen.line(c.fluid_left, y, c.fluid_right, y, kGrey);
+    }
+  }
+}
+
+// The streams' parts between their erase row and the row above the fluid of
+// their cylinder, one pixel row at a time. `surface` is the fluid top of the
+// measured cylinder; the others stand higher by their offsets.
+void Collection::erase_streams_above_fluid(float surface) {
+  platform::Screen& screen = lab_.screen();
+  const float level = surface + member_.cylinders.front().fluid_offset;
+  for (const Stream& s : member_.streams) {
+    const int fluid_row = row_of(fluid_top(member_.cylinders[static_cast<std::size_t>(s.cylinder)], level));
+    for (int y = s.erase_top; y <= fluid_row - 1; ++y) screen.line(s.left, y, s.right, y, 0);
+  }
+}
+
+void Collection::finish(float collected_flow) {
+  platform::Screen& screen = lab_.screen();
+  const FillState& s = state_;
+  const float level = s.surface + member_.cylinders.front().fluid_offset;
+  for (const int page : {kBackPage, kFrontPage}) {
+    screen.set_pages(page, s.visible_page);
+    print_at(screen, 2, 30, "t=" + printed_whole(s.elapsed - 1) + "sec");
+    for (const Cylinder& c : member_.cylinders) {
+      const int top = std::min(row_of(fluid_top(c, level)), kFluidBottom);
+      screen.fill_box(c.fluid_left, top, c.fluid_right, kFluidBottom, kGrey);
+    }
+    erase_streams_above_fluid(s.surface);
+    const Cylinder& fullest = fullest_cylinder(member_);
+    if (fluid_top(fullest, level) < kWallTop) {
+      screen.circle(fullest.rim_x, kRimY, fullest.rim_radius, 15, std::nullopt, std::nullopt, kRimAspect);
+      screen.paint(fullest.rim_x, kRimY, kGrey, 15);
+    }
+    draw_cylinders(screen, member_);
+    draw_whole_rims(screen, member_);
+    print_readout(collected_flow);
+  }
+  lab_.machine.common.last_fluid_level = s.surface;
+  screen.set_pages(kFrontPage, kFrontPage);
+  lab_.kit.continue_button(1);
+  screen.cls();
+}
+
+void Collection::print_readout(float collected_flow) {
+  platform::Screen& screen = lab_.screen();
+  if (member_.readout == Readout::kThreeVolumes) {
+    print_at(screen, 23, 1, "Vol:");
+    constexpr int kColumns[] = {6, 17, 29};
+    for (std::size_t i = 0; i < 3; ++i) print_at(screen, 23, kColumns[i], volume_texts_[i] + " ml");
+    return;
+  }
+  print_at(screen, 23, 5, "Vol:");
+  print_at(screen, 23, 11, volume_texts_[0] + " ml");
+  print_at(screen, 13, 20, "Flow:");
+  print_at(screen, 15, 21, volume_texts_[0] + " ml in " + whole_text(state_.elapsed - 1) + " sec");
+  print_at(screen, 16, 21, "= " + plain_text(collected_flow) + " ml/min");
+}
+
+void Collection::handle_overflow() {
+  platform::Screen& screen = lab_.screen();
+  const int page = state_.toggle == 1 ? kFrontPage : kBackPage;  // the page on show
+  screen.set_pages(page, page);
+  // The waits that follow ask for clicks on this page: the pointer is drawn
+  // where the student can see it.
+  tutorials::set_mouse_page(lab_.machine, lab_.registers, static_cast<std::int16_t>(page));
+  screen.fill_box(1, 1, member_.header_erase_right, 25, 0);
+  draw_shapes(screen, member_.overflow_erase);
+  // The pointer lines go exactly as they were drawn.
+  if (member_.erase_pointer_lines) draw_shapes_in(screen, member_.pointer_lines, 0);
+  erase_streams_above_fluid(state_.surface);
+  draw_shapes(screen, member_.overflow_redraw);
+  draw_shapes(screen, member_.overflow_rims);
+  draw_cylinders(screen, member_);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Place& at = member_.overflow_texts[i];
+    print_at(screen, at.row, at.column, kOverflowTexts[i]);
+  }
+  lab_.kit.continue_button(0);
+}
+
+std::int32_t Collection::ask_new_time() {
+  platform::Screen& screen = lab_.screen();
+  for (;;) {
+    print_at(screen, 1, 1, "For how many seconds");
+    print_at(screen, 2, 1, "should we collect");
+    print_at(screen, 3, 1, "the flow");
+    const std::int32_t time = lab_.machine.input_long();
+    if (time >= kShortestTime) return time;
+    int row = 5;
+    for (std::string_view line : kShortTimeLines) print_at(screen, row++, 1, line);
+    lab_.kit.continue_button(0);
+  }
+}
+
+void run_three_pipe_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t& collection_time,
+                               float& collected_flow, float& collected_volume) {
+  Collection(lab, kThreePipes).run(inlet_pressure, outlet_pressure, collection_time, collected_flow, collected_volume);
+}
+
+void run_tube_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t& collection_time,
+                         float& collected_flow, float& collected_volume, float tube_layout) {
+  const Member& member = tube_layout == 1 ? kTwoTubesInSeries : kOneTube;
+  Collection(lab, member).run(inlet_pressure, outlet_pressure, collection_time, collected_flow, collected_volume);
+}
+
+void run_parallel_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t& collection_time,
+                             float& collected_flow, float& collected_volume) {
+  Collection(lab, kTwoTubesInParallel)
+      .run(inlet_pressure, outlet_pressure, collection_time, collected_flow, collected_volume);
+}
+
+}  // namespace pipelab

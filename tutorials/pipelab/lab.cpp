@@ -1,0 +1,42 @@
+#include "tutorials/pipelab/lab.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
+#include "simulations/dialogs/value_cells.h"
+
+namespace pipelab {
+
+std::string plain_text(float value) { return dialogs::value_text(value, dialogs::ValueForm::kWithoutLeadingBlanks); }
+
+std::string whole_text(std::int64_t value) { return std::to_string(value); }
+
+std::string printed_whole(std::int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value) + " "; }
+
+void print_at(platform::Screen& screen, int row, int column, std::string_view text) {
+  const int room = std::max(0, platform::kTextColumns + 1 - column);
+  screen.locate(row, column);
+  screen.print(text.substr(0, std::min(text.size(), static_cast<std::size_t>(room))));
+}
+
+int row_of(float y) { return platform::round_half_even(y); }
+
+void warning_box(Lab& lab, std::string_view text) {
+  lab.screen().color(13, 1);
+  lab.kit.box_only(text);
+  lab.screen().color(15, 1);
+}
+
+float read_single_at(Lab& lab, int row, int column) {
+  lab.screen().locate(row, column);
+  return lab.machine.input_single();
+}
+
+std::int32_t read_whole_at(Lab& lab, int row, int column) {
+  lab.screen().locate(row, column);
+  return lab.machine.input_long();
+}
+
+void blank_continue_label(platform::Screen& screen) { print_at(screen, 25, 14, "          "); }
+
+}  // namespace pipelab

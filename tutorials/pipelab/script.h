@@ -1,0 +1,42 @@
+// How the chapters of "pipelab" are written: each chapter is a list of
+// steps; a pure function gives, for a step and what the student answered,
+// the pages to show and the step that comes next, and a runner does the
+// drawing, asking and waiting. The rules can so be read, and tested, as a
+// table.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tutorials/pipelab/lab.h"
+
+namespace pipelab {
+
+// A text box closed by the continue button.
+struct Page {
+  std::string text;
+  float mode = 1;                  // of the continue button: 1 erases the box, 2 only the label, 0 clears
+  bool warning = false;            // frame and text in colour 13
+  bool blank_label_first = false;  // ten blanks over the last "<CONTINUE>" label before the box
+  std::string_view title = {};
+};
+
+template <typename Step>
+struct Branch {
+  std::vector<Page> pages;
+  Step next;
+  std::string_view mark = {};  // printed at row 3, column 3 before the pages ("GOOD!")
+};
+
+void show_page(Lab& lab, const Page& page);
+void show_pages(Lab& lab, const std::vector<Page>& pages);
+
+template <typename Step>
+Step follow(Lab& lab, const Branch<Step>& branch) {
+  if (!branch.mark.empty()) print_at(lab.screen(), 3, 3, branch.mark);
+  show_pages(lab, branch.pages);
+  return branch.next;
+}
+
+}  // namespace pipelab
