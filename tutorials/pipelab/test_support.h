@@ -38,6 +38,20 @@ inline std::vector<Input> after_overflow(std::string_view time) {
   return inputs;
 }
 
+// One whole pass through the chapter on flow through pipes, every answer
+// right the first time (50 and 20 mmHg, 10 s).
+inline std::vector<Input> flow_chapter_road() {
+  Script s;
+  s + kContinue + kContinue + entry("50") + entry("20") + pick(1) + Click(6, 33) + kContinue + pick(2) + kContinue +
+      kContinue + entry("10") + kStartClick + kContinue;
+  s + pick(1) + kContinue + Click(6, 30) + kContinue;  // "Was your prediction right?", the lowest flow
+  for (int i = 0; i < 4 + 3; ++i) s + kContinue;       // the flows, why
+  s + Click(6, 30) + kContinue;                        // the wall
+  for (int i = 0; i < 7 + 3; ++i) s + kContinue;       // resistance, the same flow
+  s + Click(15, 30) + kContinue + kContinue;           // the least inlet pressure, the review
+  return s.inputs;
+}
+
 // Runs a chapter on the inputs until it returns or they are spent.
 template <typename Chapter>
 void run_chapter(Bench& bench, const std::vector<Input>& inputs) {
