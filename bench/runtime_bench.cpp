@@ -2,12 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 
 #include "menus/waypick/waypick.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
+#include "tutorials/pipelab/pipelab.h"
 
 namespace platform {
 namespace {
@@ -76,6 +78,40 @@ void BM_Replay1000KeysThroughAPicker(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Replay1000KeysThroughAPicker)->Unit(benchmark::kMillisecond);
+
+// Ends the suite when it starts: what a road hands over to.
+class EndOfRoad : public Program {
+ public:
+  explicit EndOfRoad(Machine& machine) : machine_(machine) {}
+  void main() override { machine_.end_suite(); }
+
+ private:
+  Machine& machine_;
+};
+
+// "pipelab"'s roads from tests/replays/in_process/, each topic from the
+// topics menu back to it (the collections' seconds pass on the virtual
+// clock), the fourth to "tubelab" and ESC to the menu.
+void BM_ReplayPipelabRoad(benchmark::State& state, const char* name) {
+  std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/in_process/" + name + ".txt");
+  std::stringstream script;
+  script << file.rdbuf();
+  const ProgramTable table = {
+      {"pipelab", make_program<pipelab::Pipelab>},
+      {"rillpick", make_program<EndOfRoad>},
+      {"tubelab", make_program<EndOfRoad>},
+  };
+  for (auto _ : state) {
+    std::istringstream in(script.str());
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(replay(in, out, err, table));
+  }
+}
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, flow_through_pipes, "pipelab_flow")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, resistance_in_series, "pipelab_series")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, resistance_in_parallel, "pipelab_parallel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, limitations_to_tubelab, "pipelab_limits")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, escape_to_the_menu, "pipelab_escape")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform

@@ -19,10 +19,14 @@ namespace menus {
 const platform::ProgramTable& program_table() {
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
-      {"bufsim", platform::make_program<bufsim::Bufsim>},    {"earlysim", platform::make_program<earlysim::Earlysim>},
-      {"pipelab", platform::make_program<pipelab::Pipelab>}, {"salutor", platform::make_program<salutor::Salutor>},
-      {"tailsim", platform::make_program<tailsim::Tailsim>}, {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
-      {"waypick", platform::make_program<waypick::Waypick>}, {"wholesim", platform::make_program<wholesim::Wholesim>},
+      {"bufsim", platform::make_program<bufsim::Bufsim>},
+      {"earlysim", platform::make_program<earlysim::Earlysim>},
+      {"pipelab", platform::make_program<pipelab::Pipelab>},
+      {"salutor", platform::make_program<salutor::Salutor>},
+      {"tailsim", platform::make_program<tailsim::Tailsim>},
+      {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
+      {"waypick", platform::make_program<waypick::Waypick>},
+      {"wholesim", platform::make_program<wholesim::Wholesim>},
   };
   return table;
 }
