@@ -7,6 +7,7 @@
 #include "simulations/tailsim/tailsim.h"
 #include "simulations/tuftsim/tuftsim.h"
 #include "simulations/wholesim/wholesim.h"
+#include "tutorials/sievelab/sievelab.h"
 
 // One include and one registration line per program, both sorted by run
 // name. The build reads the registration lines (a line that starts with
@@ -18,13 +19,10 @@ namespace menus {
 const platform::ProgramTable& program_table() {
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
-      {"bufsim", platform::make_program<bufsim::Bufsim>},
-      {"earlysim", platform::make_program<earlysim::Earlysim>},
-      {"salutor", platform::make_program<salutor::Salutor>},
-      {"tailsim", platform::make_program<tailsim::Tailsim>},
-      {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
-      {"waypick", platform::make_program<waypick::Waypick>},
-      {"wholesim", platform::make_program<wholesim::Wholesim>},
+      {"bufsim", platform::make_program<bufsim::Bufsim>},    {"earlysim", platform::make_program<earlysim::Earlysim>},
+      {"salutor", platform::make_program<salutor::Salutor>}, {"sievelab", platform::make_program<sievelab::Sievelab>},
+      {"tailsim", platform::make_program<tailsim::Tailsim>}, {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
+      {"waypick", platform::make_program<waypick::Waypick>}, {"wholesim", platform::make_program<wholesim::Wholesim>},
   };
   return table;
 }
