@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "menus/run_names.h"
+#include "suite/run_names.h"
 #include "tests/replay_support.h"
 
 namespace {
