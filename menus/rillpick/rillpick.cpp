@@ -1,6 +1,6 @@
 #include "menus/rillpick/rillpick.h"
 
-#include "menus/run_names.h"
+#include "suite/run_names.h"
 
 namespace rillpick {
 
