@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +134,7 @@ TEST(Rillpick, BackFromATutorialTheMenuComesAtOnceOverTheScreen) {
   rig.machine().screen.color(4, 1);  // whatever the tutorial left
   rig.machine().screen.locate(24, 30);
   rig.machine().screen.print("left");
+  rig.machine().screen.copy_page(0, 2);
   rig.script({Snapshot(), Key(kDown), Key(kEnter)});
   const auto handover = run_main(rig);
   ASSERT_TRUE(handover.has_value());
@@ -142,6 +144,11 @@ TEST(Rillpick, BackFromATutorialTheMenuComesAtOnceOverTheScreen) {
   EXPECT_EQ(menu.text(20, 2, 5), "Note:");
   EXPECT_EQ(menu.colours(21, 8)->fg, 15);
   EXPECT_EQ(menu.text(24, 30, 4), "left");  // not cleared first
+  // Page 2 was cleared out of sight; page 0 is drawn on and shown.
+  const platform::Page& hidden = rig.machine().screen.page(2);
+  EXPECT_TRUE(std::all_of(hidden.begin(), hidden.end(), [](std::uint8_t p) { return p == 0; }));
+  EXPECT_EQ(rig.machine().screen.active_page(), 0);
+  EXPECT_EQ(rig.machine().screen.visible_page(), 0);
   EXPECT_EQ(menu.row(5).find("WATER MOVEMENT"), std::string::npos);
   EXPECT_EQ(rig.machine().common.returning_from_tutorial, 1);  // passed on unchanged
 }
