@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ RgbImage page_rgb(const Screen& screen, int page);
 // An 8-bit RGB PNG of the picture.
 std::vector<std::uint8_t> encode_png(const RgbImage& image);
 std::vector<std::uint8_t> page_png(const Screen& screen, int page, const PngOverlay& overlay = {});
+
+// The picture of an 8-bit RGB PNG without interlacing (what encode_png makes;
+// any of the five row filters), checking every chunk's CRC; empty when the
+// bytes are not such a PNG. Test fixtures are read back with it.
+std::optional<RgbImage> decode_png(const std::vector<std::uint8_t>& png);
 
 // Writes page_png to a file; false when the file cannot be written.
 bool write_page_png(const Screen& screen, int page, const std::string& path, const PngOverlay& overlay = {});

@@ -78,5 +78,85 @@ TEST(Png, WritesAFileAndReportsFailure) {
   EXPECT_FALSE(write_page_png(s, 0, "/nonexistent-dir/x.png"));
 }
 
+TEST(Png, DecodesWhatItWritesAndRefusesDamagedBytes) {
+  Screen s;
+  s.color(15, 1);
+  s.fill_box(10, 10, 100, 50, 13);
+  s.circle(200, 100, 40, 14);
+  const std::vector<std::uint8_t> png = page_png(s, 0);
+  const std::optional<RgbImage> back = decode_png(png);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->pixels, page_rgb(s, 0).pixels);
+
+  std::vector<std::uint8_t> flipped = png;
+  flipped[png.size() / 2] ^= 0x40;  // inside the pixel data: its CRC no longer holds
+  EXPECT_FALSE(decode_png(flipped).has_value());
+  EXPECT_FALSE(decode_png(std::vector<std::uint8_t>(png.begin(), png.begin() + 40)).has_value());
+  EXPECT_FALSE(decode_png({}).has_value());
+  EXPECT_FALSE(decode_png(std::vector<std::uint8_t>(100, 0x89)).has_value());
+}
+
+// Other writers filter their rows: Sub, Up, Average and Paeth, one row each.
+TEST(Png, DecodesEveryRowFilter) {
+  constexpr int kWidth = 3, kHeight = 5;
+  std::uint8_t original[kHeight][3 * kWidth];
+  for (int y = 0; y < kHeight; ++y) {
+    for (int i = 0; i < 3 * kWidth; ++i) original[y][i] = static_cast<std::uint8_t>(37 * y + 91 * i + y * i * 13);
+  }
+  auto predictor = [&](int filter, int y, int i) {
+    const int a = i >= 3 ? original[y][i - 3] : 0;
+    const int b = y > 0 ? original[y - 1][i] : 0;
+    const int c = (y > 0 && i >= 3) ? original[y - 1][i - 3] : 0;
+    switch (filter) {
+      case 1: return a;
+      case 2: return b;
+      case 3: return (a + b) / 2;
+      case 4: {
+        const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+      }
+      default: return 0;
+    }
+  };
+  std::vector<std::uint8_t> raw;
+  for (int y = 0; y < kHeight; ++y) {
+    const int filter = y;  // 0 none, then 1 to 4
+    raw.push_back(static_cast<std::uint8_t>(filter));
+    for (int i = 0; i < 3 * kWidth; ++i)
+      raw.push_back(static_cast<std::uint8_t>(original[y][i] - predictor(filter, y, i)));
+  }
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<std::uint8_t> packed(size);
+  ASSERT_EQ(compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 6), Z_OK);
+  packed.resize(size);
+  auto put32 = [](std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+  };
+  auto chunk = [&](std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+    put32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    put32(out, static_cast<std::uint32_t>(crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start))));
+  };
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  put32(header, kWidth);
+  put32(header, kHeight);
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+  chunk(png, "IHDR", header);
+  chunk(png, "IDAT", packed);
+  chunk(png, "IEND", {});
+  const std::optional<RgbImage> image = decode_png(png);
+  ASSERT_TRUE(image.has_value());
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t expected = (std::uint32_t{original[y][3 * x]} << 16) |
+                                     (std::uint32_t{original[y][3 * x + 1]} << 8) | original[y][3 * x + 2];
+      EXPECT_EQ(image->pixels[static_cast<std::size_t>(y * kWidth + x)], expected) << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

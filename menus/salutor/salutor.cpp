@@ -1,7 +1,7 @@
 #include "menus/salutor/salutor.h"
 
-#include "menus/run_names.h"
 #include "platform/numbers.h"
+#include "suite/run_names.h"
 
 namespace salutor {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "menus/run_names.h"
 #include "menus/suite/run_names.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
+#include "suite/run_names.h"
 
 namespace {
 

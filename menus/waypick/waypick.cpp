@@ -1,6 +1,6 @@
 #include "menus/waypick/waypick.h"
 
-#include "menus/run_names.h"
+#include "suite/run_names.h"
 
 namespace waypick {
 

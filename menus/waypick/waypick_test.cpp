@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "menus/run_names.h"
 #include "platform/host.h"
 #include "simulations/dialogs/test_rig.h"
+#include "suite/run_names.h"
 
 namespace waypick {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "menus/run_names.h"
 #include "platform/numbers.h"
+#include "suite/run_names.h"
 
 namespace earlysim {
 namespace {

@@ -1,9 +1,9 @@
 // tailsim's main program and run cycle.
 #include "simulations/tailsim/tailsim.h"
 
-#include "menus/run_names.h"
 #include "platform/numbers.h"
 #include "simulations/datasets/round_decimals.h"
+#include "suite/run_names.h"
 
 namespace tailsim {
 

@@ -4,7 +4,26 @@
 #include <cmath>
 #include <utility>
 
+#include "simulations/nephron/constants.h"
+
 namespace tuftsim {
+namespace {
+
+using M = TuftsimModel;
+
+// What differs from the constants every nephron program sets: the protein,
+// the two proximal transport capacities, and the hormone and nerve factors
+// at control, which nothing here reads.
+// clang-format off
+constexpr nephron::ModelConstant<M> kTuftsimConstants[] = {
+    {&M::plasma_protein, 7.0f},
+    {&M::na_h_exchange_capacity, 400.0f}, {&M::cotransport_capacity, 85.0f},
+    {&M::aldosterone_factor, 8.0f},       {&M::adh_factor, 3.0f},
+    {&M::nerve_factor, 1.0f},             {&M::renin_factor, 2.0f},
+};
+// clang-format on
+
+}  // namespace
 
 TuftsimModel::TuftsimModel(std::function<double()> time_of_day)
     : nephron::NephronModel(nephron::tuftsim_options(), std::move(time_of_day)) {}
@@ -12,59 +31,8 @@ TuftsimModel::TuftsimModel(std::function<double()> time_of_day)
 void TuftsimModel::tuftsim_init_model_constants() {
   // The four network inputs (pressure, the two arteriolar resistances and
   // the filtration coefficient) belong to the dialog and are kept.
-  species = "human";
-  age = 25.0f;
-  flow_unknowns[2] = 52.0f;
-  flow_unknowns[3] = 18.0f;
-  flow_unknowns[4] = 1.0f;
-  flow_unknowns[1] = 500.0f;
-  oncotic_coefficient = 2.4f;
-  oncotic_saturation = 0.046f;
-  plasma_protein = 7.0f;
-  plasma_potassium = 4.0f;
-  whole_body_factor = 2.4f;
-  plasma_pco2 = 40.0f;
-  plasma_urea = 3.0f;
-  urea_entry_permeability = 0.06f;
-  feedback_target_flow = 18.5f;
-  hematocrit = 0.45f;
-  tubular_coefficient = 0.1f;
-  peritubular_coefficient = 24.0f;
-  cortical_water_permeability = 0.0053f;
-  plasma_ph = 7.4f;
-  venous_resistance = 0.053f;
-  distal_lumen_resistance = 2.0f;
-  proximal_lumen_resistance = 0.5f;
-  chloride_reflection = 0.96f;
-  bicarbonate_reflection = 0.5f;
-  na_h_exchange_capacity = 400.0f;
-  cotransport_capacity = 85.0f;
-  diluting_pump_capacity = 1000.0f;
-  potassium_secretion_factor = 4.33f;
-  tubular_coefficient_slope = 0.45f;
-  tubular_coefficient_base = 14.6f;
-
-  // The hormone and nerve factors at control, and the feedback and medullary
-  // constants of the total nephron.
-  aldosterone_factor = 8.0f;
-  adh_factor = 3.0f;
-  nerve_factor = 1.0f;
-  renin_factor = 2.0f;
-  feedback_gain = 5.0f;
-  afferent_resistance_max = 0.2f;
-  afferent_resistance_min = 0.05f;
-  medullary_water_permeability = 0.0004f;
-  medullary_urea_permeability = 0.00005f;
-  sodium_pump_rate = 34.2f;
-  medullary_uptake_coefficient = 0.1f;
-  medullary_nacl_reflection = 0.9f;
-  medullary_urea_reflection = 0.5f;
-  medullary_nacl_permeability = 0.00001f;
-  duct_osmolality_step = 25.0f;
-  duct_urea_step = 50.0f;
-  interstitial_osmolality_step = 48.0f;
-  // The diluting segment reads interstitial_urea at level 2: 134.
-  interstitial_urea_step = 84.0f;
+  nephron::set_control_constants(*this);
+  nephron::set_constants<TuftsimModel>(*this, kTuftsimConstants);
   seed_medullary_levels();
 }
 

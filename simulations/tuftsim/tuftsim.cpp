@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "menus/run_names.h"
 #include "platform/numbers.h"
 #include "simulations/datasets/round_decimals.h"
+#include "suite/run_names.h"
 
 namespace tuftsim {
 namespace {

@@ -1,8 +1,8 @@
 // The "<CONTINUE>" button that closes every page of the water-movement
 // family, and the tutorials' way back to the menu.
-#include "menus/run_names.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
+#include "suite/run_names.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace tutorials {

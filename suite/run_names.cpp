@@ -1,4 +1,4 @@
-#include "menus/run_names.h"
+#include "suite/run_names.h"
 
 #include <algorithm>
 
