@@ -1,5 +1,6 @@
 #include "menus/suite/run_names.h"
 
+#include "menus/rillpick/rillpick.h"
 #include "menus/salutor/salutor.h"
 #include "menus/waypick/waypick.h"
 #include "simulations/bufsim/bufsim.h"
@@ -19,10 +20,15 @@ namespace menus {
 const platform::ProgramTable& program_table() {
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
-      {"bufsim", platform::make_program<bufsim::Bufsim>},    {"earlysim", platform::make_program<earlysim::Earlysim>},
-      {"salutor", platform::make_program<salutor::Salutor>}, {"sievelab", platform::make_program<sievelab::Sievelab>},
-      {"tailsim", platform::make_program<tailsim::Tailsim>}, {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
-      {"waypick", platform::make_program<waypick::Waypick>}, {"wholesim", platform::make_program<wholesim::Wholesim>},
+      {"bufsim", platform::make_program<bufsim::Bufsim>},
+      {"earlysim", platform::make_program<earlysim::Earlysim>},
+      {"rillpick", platform::make_program<rillpick::Rillpick>},
+      {"salutor", platform::make_program<salutor::Salutor>},
+      {"sievelab", platform::make_program<sievelab::Sievelab>},
+      {"tailsim", platform::make_program<tailsim::Tailsim>},
+      {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
+      {"waypick", platform::make_program<waypick::Waypick>},
+      {"wholesim", platform::make_program<wholesim::Wholesim>},
   };
   return table;
 }
