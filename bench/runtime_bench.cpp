@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 
 #include "menus/rillpick/rillpick.h"
@@ -10,6 +11,7 @@
 #include "platform/headless/replay.h"
 #include "platform/host.h"
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/sievelab/sievelab.h"
 
 namespace platform {
 namespace {
@@ -115,6 +117,24 @@ void BM_ReplayRillpickRoads(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReplayRillpickRoads)->Unit(benchmark::kMillisecond);
+
+// sievelab's whole road, from its first page through both experiment series
+// (seven runs of the osmometer, about five and a half minutes on the virtual
+// clock) to the chain back to the water-movement menu.
+void BM_ReplaySievelabRoad(benchmark::State& state) {
+  std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/sievelab_road.txt");
+  const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const ProgramTable table = {
+      {"rillpick", make_program<rillpick::Rillpick>},
+      {"sievelab", make_program<sievelab::Sievelab>},
+  };
+  for (auto _ : state) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(replay(in, out, err, table));
+  }
+}
+BENCHMARK(BM_ReplaySievelabRoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform

@@ -7,10 +7,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/sievelab/osmometer.h"
 
 namespace {
 
@@ -80,5 +82,37 @@ void BM_SdlIdleAtTheContinueButton(benchmark::State& state) {
   state.counters["cpu_percent_of_one_core"] = percent;
 }
 BENCHMARK(BM_SdlIdleAtTheContinueButton)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The osmometer's rising column in the window: each row is drawn, then the
+// program waits a fraction of a second through the platform. The first
+// frames of the script's 757 cm H2O run, about 5 seconds of waits (the level
+// change and the first passes of the column, waits of 0.2 to 0.7 s).
+void BM_SdlOsmometerColumnWaits(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::SdlBackend backend(".");
+  platform::Machine machine(backend);
+  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  machine.screen.color(15, 1);
+  machine.screen.cls();
+  sievelab::draw_osmometer(machine.screen, 1);
+  std::vector<sievelab::Frame> frames = sievelab::plan_osmometer_run(1, 757, [&machine] { return machine.rnd(); });
+  double asked = 0;
+  std::size_t played = 0;
+  while (played < frames.size() && asked < 5.0) asked += frames[played++].pause_seconds;
+  frames.resize(played);
+  double percent = 0, late = 0;
+  for (auto _ : state) {
+    const double cpu_start = cpu_seconds();
+    const auto start = std::chrono::steady_clock::now();
+    sievelab::play(machine, frames);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
+    late = wall - asked;
+  }
+  state.counters["cpu_percent_of_one_core"] = percent;
+  state.counters["seconds_asked"] = asked;
+  state.counters["seconds_late_in_all"] = late;
+}
+BENCHMARK(BM_SdlOsmometerColumnWaits)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -69,14 +69,6 @@ constexpr std::string_view kNotTestedParticles3 = ". Try particles with a differ
 
 std::string bare(float value) { return dialogs::value_text(value, dialogs::ValueForm::kWithoutSign); }
 
-// The side click of both series: a release on the left half of the drawing
-// (text columns 1 to 14, rows 1 to 15) puts the substance on the left, any
-// other click on the right.
-float click_side(platform::Machine& machine, float& hit, std::int16_t& col, std::int16_t& row) {
-  tutorials::wait_click_in_region(machine, 1, 1, 14, 15, hit, col, row);
-  return hit == 1 ? 1.0f : 2.0f;
-}
-
 void print_at(platform::Screen& screen, int row, int column, std::string_view text) {
   screen.locate(row, column);
   screen.print(text);
@@ -136,9 +128,75 @@ bool particle_series_may_stop(std::string_view substances_tried) {
   return runs == 2 && substances_tried.substr(0, 2) != substances_tried.substr(2, 2);
 }
 
+// ---------------------------------------------------------------- what both series do
+
+ExperimentSeries::ExperimentSeries(tutorials::PageKit& kit, const SeriesLayout& layout)
+    : kit_(kit), machine_(kit.machine()), layout_(layout) {}
+
+void ExperimentSeries::run_experiment(std::string_view click_text, float pressure) {
+  platform::Screen& screen = machine_.screen;
+  kit_.box_only(click_text);
+  // A release on the left half of the drawing (text columns 1 to 14, rows 1
+  // to 15) puts the substance on the left, any other click on the right.
+  tutorials::wait_click_in_region(machine_, 1, 1, 14, 15, hit_, col_, row_);
+  side_ = hit_ == 1 ? 1 : 2;
+  kit_.clear_below(120);
+  osmotic_pressure_ = pressure;
+  table_rows_ = next_table_row(table_rows_);
+  erase(layout_.apparatus);
+  draw_osmometer(screen, 1);
+  run_osmometer_experiment(machine_, side_, osmotic_pressure_);
+  // The header again after an overflowed first run, which left the pointer
+  // at 0.
+  if (table_rows_ == 1) {
+    for (const SeriesLayout::Text& line : layout_.header) print_at(screen, line.row, line.column, line.text);
+    screen.line(layout_.first_rule_x, 17, 256, 17);
+    screen.line(264, 17, 312, 17);
+  }
+}
+
+void ExperimentSeries::fresh_osmometer() {
+  kit_.continue_button(1);
+  kit_.clear_below(120);
+  erase(layout_.apparatus);
+  draw_osmometer(machine_.screen, 1);
+  machine_.screen.locate(17, 1);
+}
+
+bool ExperimentSeries::another_experiment() {
+  return kit_.ask(6, kDoYouWantTo, {kRunAnother, kStopCollecting, ""}) == 1;
+}
+
+void ExperimentSeries::erase(std::span<const SeriesLayout::Box> boxes) {
+  for (const SeriesLayout::Box& box : boxes) machine_.screen.fill_box(box.x1, box.y1, box.x2, box.y2, 0);
+}
+
+void ExperimentSeries::end() {
+  erase(layout_.at_the_end);
+  kit_.clear_below(119);
+}
+
 // ---------------------------------------------------------------- concentration series
 
-ConcentrationSeries::ConcentrationSeries(tutorials::PageKit& kit) : kit_(kit), machine_(kit.machine()) {}
+namespace {
+
+// The concentration table's text starts at x 200 on rows 1 to 8 (the "(" of
+// "(Molar)", the first rule), so the erasures stop at x 199 there; the
+// osmometer's parts on those rows all lie left of x 177.
+constexpr SeriesLayout::Box kConcentrationApparatus[] = {{15, 5, 199, 63}, {15, 64, 200, 116}, {16, 80, 208, 116}};
+constexpr SeriesLayout::Box kConcentrationEnd[] = {{0, 0, 199, 63}, {0, 64, 208, 117}};
+constexpr SeriesLayout kConcentrationLayout = {
+    {{{1, 28, "CONC   'Pi'"}, {2, 26, "(Molar) cm H2O"}}}, 200, kConcentrationApparatus, kConcentrationEnd};
+
+// The particle table starts at x 216, right of these.
+constexpr SeriesLayout::Box kParticleApparatus[] = {{15, 5, 210, 116}};
+constexpr SeriesLayout::Box kParticleEnd[] = {{0, 0, 208, 117}};
+constexpr SeriesLayout kParticleLayout = {
+    {{{1, 35, "'Pi'"}, {2, 28, "SUBST cm H2O"}}}, 216, kParticleApparatus, kParticleEnd};
+
+}  // namespace
+
+ConcentrationSeries::ConcentrationSeries(tutorials::PageKit& kit) : ExperimentSeries(kit, kConcentrationLayout) {}
 
 void ConcentrationSeries::run() {
   platform::Screen& screen = machine_.screen;
@@ -152,23 +210,17 @@ void ConcentrationSeries::run() {
   kit_.page(kSameSubstance);
   for (;;) {
     ask_concentration();
-    run_one_experiment();
-    kit_.continue_button(1);
-    kit_.clear_below(120);
-    erase_apparatus();
-    draw_osmometer(screen, 1);
-    screen.locate(17, 1);
+    run_experiment(kClickForSucrose, osmotic_pressure_of(concentration_));
+    print_table_row();
+    fresh_osmometer();
     kit_.clear_below(119);
-    if (kit_.ask(6, kDoYouWantTo, {kRunAnother, kStopCollecting, ""}) == 1) continue;
+    if (another_experiment()) continue;
     kit_.clear_below(120);
     if (concentration_series_may_stop(valid_runs_)) break;
     kit_.box_only(concentration_refusal(valid_runs_));
     kit_.continue_button(1);
   }
-  // The osmometer's area, all but the table's cells.
-  screen.fill_box(0, 0, 199, 63, 0);
-  screen.fill_box(0, 64, 208, 117, 0);
-  kit_.clear_below(119);
+  end();
 }
 
 void ConcentrationSeries::ask_concentration() {
@@ -191,27 +243,6 @@ void ConcentrationSeries::ask_concentration() {
   }
 }
 
-void ConcentrationSeries::run_one_experiment() {
-  platform::Screen& screen = machine_.screen;
-  kit_.box_only(kClickForSucrose);
-  side_ = click_side(machine_, hit_, col_, row_);
-  kit_.clear_below(120);
-  osmotic_pressure_ = osmotic_pressure_of(concentration_);
-  table_rows_ = next_table_row(table_rows_);
-  erase_apparatus();
-  draw_osmometer(screen, 1);
-  run_osmometer_experiment(machine_, side_, osmotic_pressure_);
-  // The header again after an overflowed first run, which left the pointer
-  // at 0.
-  if (table_rows_ == 1) {
-    print_at(screen, 1, 28, "CONC   'Pi'");
-    print_at(screen, 2, 26, "(Molar) cm H2O");
-    screen.line(200, 17, 256, 17);
-    screen.line(264, 17, 312, 17);
-  }
-  print_table_row();
-}
-
 void ConcentrationSeries::print_table_row() {
   const bool overflowed = osmotic_pressure_ > kHighestMeasuredPressure;
   print_at(machine_.screen, screen_row_of(table_rows_), kConcentrationRowColumn,
@@ -227,20 +258,9 @@ void ConcentrationSeries::print_table_row() {
   }
 }
 
-// The apparatus from its left edge to the right tube, and the chamber. The
-// table's text starts at x 200 on rows 1 to 8 (the "(" of "(Molar)", the
-// first rule), so the erasure stops at x 199 there; the osmometer's parts
-// on those rows all lie left of x 177.
-void ConcentrationSeries::erase_apparatus() {
-  platform::Screen& screen = machine_.screen;
-  screen.fill_box(15, 5, 199, 63, 0);
-  screen.fill_box(15, 64, 200, 116, 0);
-  screen.fill_box(16, 80, 208, 116, 0);
-}
-
 // ---------------------------------------------------------------- particle-size series
 
-ParticleSizeSeries::ParticleSizeSeries(tutorials::PageKit& kit) : kit_(kit), machine_(kit.machine()) {}
+ParticleSizeSeries::ParticleSizeSeries(tutorials::PageKit& kit) : ExperimentSeries(kit, kParticleLayout) {}
 
 void ParticleSizeSeries::run() {
   platform::Screen& screen = machine_.screen;
@@ -254,26 +274,22 @@ void ParticleSizeSeries::run() {
     kit_.box_only(join(kSameParticleNumber, kSameParticleNumber2));
     kit_.continue_button(2);
     kit_.clear_below(119);
-    run_one_experiment();
-    kit_.continue_button(1);
-    kit_.clear_below(120);
-    erase_apparatus();
-    draw_osmometer(screen, 1);
-    screen.locate(17, 1);
+    run_experiment(kClickForSubstance, kParticleSizePressure);
+    print_at(screen, screen_row_of(table_rows_), kParticleRowColumn, particle_row(abbreviation_));
+    fresh_osmometer();
     if (all_substances_tried(substances_tried_)) {
       kit_.page(kThreeSizes);
       break;
     }
     kit_.clear_below(119);
-    const float answer = kit_.ask(6, kDoYouWantTo, {kRunAnother, kStopCollecting, ""});
+    const bool another = another_experiment();
     kit_.clear_below(119);
-    if (answer == 1) continue;
+    if (another) continue;
     kit_.clear_below(120);
     if (particle_series_may_stop(substances_tried_)) break;
     kit_.page(join(kNotTestedParticles1, kNotTestedParticles2, abbreviation_, kNotTestedParticles3));
   }
-  screen.fill_box(0, 0, 208, 117, 0);
-  kit_.clear_below(119);
+  end();
 }
 
 void ParticleSizeSeries::choose_substance() {
@@ -284,27 +300,5 @@ void ParticleSizeSeries::choose_substance() {
   kit_.clear_below(119);
   substances_tried_ += platform::number_text(choice_);
 }
-
-void ParticleSizeSeries::run_one_experiment() {
-  platform::Screen& screen = machine_.screen;
-  kit_.box_only(kClickForSubstance);
-  side_ = click_side(machine_, hit_, col_, row_);
-  kit_.clear_below(120);
-  osmotic_pressure_ = kParticleSizePressure;
-  table_rows_ = next_table_row(table_rows_);
-  erase_apparatus();
-  draw_osmometer(screen, 1);
-  run_osmometer_experiment(machine_, side_, osmotic_pressure_);
-  if (table_rows_ == 1) {
-    print_at(screen, 1, 35, "'Pi'");
-    print_at(screen, 2, 28, "SUBST cm H2O");
-    screen.line(216, 17, 256, 17);
-    screen.line(264, 17, 312, 17);
-  }
-  print_at(screen, screen_row_of(table_rows_), kParticleRowColumn, particle_row(abbreviation_));
-}
-
-// The particle table starts at x 216, right of this.
-void ParticleSizeSeries::erase_apparatus() { machine_.screen.fill_box(15, 5, 210, 116, 0); }
 
 }  // namespace sievelab

@@ -6,6 +6,9 @@
 // student stop before the data can test the hypothesis.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,12 +60,54 @@ bool all_substances_tried(std::string_view substances_tried);
 bool particle_series_may_stop(std::string_view substances_tried);
 
 // ---------------------------------------------------------------- the series
-// Both clear the screen at their start and leave with the osmometer's area
-// and the rows below y 119 erased; the table at the top right stays, and
-// so does the bench line.
+// Where a series' table and the apparatus lie: the header's two lines, the
+// first rule's left end (both rules end at x 256 and 312), and the boxes
+// that erase the apparatus around each run and at the series' end.
+struct SeriesLayout {
+  struct Text {
+    int row, column;
+    std::string_view text;
+  };
+  struct Box {
+    int x1, y1, x2, y2;
+  };
+  std::array<Text, 2> header;
+  int first_rule_x;
+  std::span<const Box> apparatus;
+  std::span<const Box> at_the_end;
+};
+
+// What both series do: the side click and a run on a fresh osmometer, with
+// the table's header at its first row; the osmometer made fresh again after
+// the button; and the question whether to go on. Both clear the screen at
+// their start and leave with the osmometer's area and the rows below y 119
+// erased; the table at the top right stays, and so does the bench line.
+class ExperimentSeries {
+ protected:
+  ExperimentSeries(tutorials::PageKit& kit, const SeriesLayout& layout);
+
+  // The box asking for the side, the click, and the run at `pressure` in
+  // the next table row.
+  void run_experiment(std::string_view click_text, float pressure);
+  // The button after a run, and a fresh osmometer; the cursor at (17, 1).
+  void fresh_osmometer();
+  // "Do you want to" run another experiment or stop; true for another.
+  bool another_experiment();
+  void erase(std::span<const SeriesLayout::Box> boxes);
+  void end();
+
+  tutorials::PageKit& kit_;
+  platform::Machine& machine_;
+  const SeriesLayout& layout_;
+  float table_rows_ = 0;
+  float osmotic_pressure_ = 0;
+  float side_ = 0;
+  float hit_ = 0;
+  std::int16_t col_ = 0, row_ = 0;
+};
 
 // Uses the kit's box_coords (16, 3, 23, 37), which the script sets before.
-class ConcentrationSeries {
+class ConcentrationSeries : ExperimentSeries {
  public:
   explicit ConcentrationSeries(tutorials::PageKit& kit);
   void run();  // run_concentration_series
@@ -70,43 +115,24 @@ class ConcentrationSeries {
  private:
   // Asks until an entry that is a number of at least 0.001 M.
   void ask_concentration();
-  void run_one_experiment();
-  // The apparatus' area; the table's cells stay.
-  void erase_apparatus();
   void print_table_row();
 
-  tutorials::PageKit& kit_;
-  platform::Machine& machine_;
-  float table_rows_ = 0;
   int valid_runs_ = 0;
   std::string entry_;
   float concentration_ = 0;
-  float osmotic_pressure_ = 0;
-  float side_ = 0;
-  float hit_ = 0;
-  std::int16_t col_ = 0, row_ = 0;
 };
 
 // Sets the kit's box_coords to (16, 3, 23, 37) before its first box and
 // leaves them so.
-class ParticleSizeSeries {
+class ParticleSizeSeries : ExperimentSeries {
  public:
   explicit ParticleSizeSeries(tutorials::PageKit& kit);
   void run();  // run_particle_size_series
 
  private:
   void choose_substance();
-  void run_one_experiment();
-  void erase_apparatus();
 
-  tutorials::PageKit& kit_;
-  platform::Machine& machine_;
-  float table_rows_ = 0;
   float choice_ = 0;
-  float osmotic_pressure_ = 0;
-  float side_ = 0;
-  float hit_ = 0;
-  std::int16_t col_ = 0, row_ = 0;
   std::string substances_tried_;
   std::string abbreviation_;
 };

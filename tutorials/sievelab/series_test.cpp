@@ -135,8 +135,11 @@ TEST(ConcentrationSeries, TheTableWithItsHeaderRowsAndAReusedRow) {
   // The series ends with the osmometer erased, the bench line standing.
   EXPECT_EQ(shown.rows(9, 14), std::string(6, '\n'));
   EXPECT_EQ(shown.rows(16, 25), std::string(10, '\n'));
+  // Everything of the osmometer is gone: the tubes, the chamber, the label.
   EXPECT_EQ(s.rig.machine().screen.point(56, 50), 0);
+  EXPECT_EQ(s.rig.machine().screen.point(176, 10), 0);
   EXPECT_EQ(s.rig.machine().screen.point(16, 100), 0);
+  EXPECT_EQ(s.rig.machine().screen.point(208, 100), 0);
   EXPECT_EQ(s.rig.machine().screen.point(300, 118), 15);
   // The last run's screen, with its label, as a picture.
   EXPECT_EQ(s.rig.snapshot(0).text(9, 15, 4), "1262");
@@ -183,6 +186,20 @@ TEST(ConcentrationSeries, BelowAThousandthIsHardToWeighOut) {
   }
 }
 
+// An extended key ends the entry at once; the series goes on with what was
+// typed.
+TEST(ConcentrationSeries, AnEntryEndedByAnArrowKeyGoesOnWithItsDigits) {
+  Series s;
+  Script script;
+  script + kConcentrationPages + Type("0.03") + Key(kLeft) + Snapshot() + kLeftSide + Key(" ") + Snapshot();
+  s.rig.script(script.inputs);
+  EXPECT_FALSE(s.run<ConcentrationSeries>());
+  EXPECT_EQ(s.rig.machine().common.concentration_entry_status, 2);
+  EXPECT_EQ(box_lines(s.rig.snapshot(0)),
+            wrapped("Click on the side where you want to add the sucrose, and we'll start the experiment."));
+  EXPECT_EQ(s.rig.snapshot(1).text(4, 27, 14), ".03     757   ");
+}
+
 TEST(ConcentrationSeries, TheMolarPagesWithTheExponentAboveItsTen) {
   Series s;
   s.rig.script({Snapshot(), Key(" "), Snapshot(), Key(" "), Snapshot()});
@@ -219,6 +236,8 @@ TEST(ConcentrationSeries, AStopNeedsTwoRunsThatGaveData) {
       {"two", {".01", ".03"}, ""},
       {"six runs", {".01", ".02", ".03", ".04", ".05", ".015"}, ""},
       {"five, then an overflow", {".01", ".02", ".03", ".04", ".05", ".06"}, ""},
+      // As many digits as the entry holds: no data, and nothing breaks.
+      {"a huge entry", {"9999999999999"}, none},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
