@@ -7,6 +7,7 @@
 #include "simulations/tailsim/tailsim.h"
 #include "simulations/tuftsim/tuftsim.h"
 #include "simulations/wholesim/wholesim.h"
+#include "tutorials/valvelab/valvelab.h"
 
 // One include and one registration line per program, both sorted by run
 // name. The build reads the registration lines (a line that starts with
@@ -16,6 +17,8 @@
 namespace menus {
 
 const platform::ProgramTable& program_table() {
+  // One line each, which the build reads: fenced from the formatter.
+  // clang-format off
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
       {"bufsim", platform::make_program<bufsim::Bufsim>},
@@ -23,9 +26,11 @@ const platform::ProgramTable& program_table() {
       {"salutor", platform::make_program<salutor::Salutor>},
       {"tailsim", platform::make_program<tailsim::Tailsim>},
       {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
+      {"valvelab", platform::make_program<valvelab::Valvelab>},
       {"waypick", platform::make_program<waypick::Waypick>},
       {"wholesim", platform::make_program<wholesim::Wholesim>},
   };
+  // clang-format on
   return table;
 }
 
