@@ -2,12 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 
 #include "menus/waypick/waypick.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
+#include "tutorials/valvelab/valvelab.h"
 
 namespace platform {
 namespace {
@@ -76,6 +78,32 @@ void BM_Replay1000KeysThroughAPicker(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Replay1000KeysThroughAPicker)->Unit(benchmark::kMillisecond);
+
+// The water-movement menu a tutorial chains back to: the suite ends there.
+class MenuStandIn : public Program {
+ public:
+  explicit MenuStandIn(Machine& machine) : machine_(machine) {}
+  void main() override { machine_.end_suite(); }
+
+ private:
+  Machine& machine_;
+};
+
+// valvelab's roads of the replay tests, from its chained start to the chain
+// back: three valve runs each (about 40 s of waits) on the virtual clock.
+void BM_ReplayValvelabRoad(benchmark::State& state, const char* script_name) {
+  std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/" + script_name);
+  std::ostringstream script;
+  script << file.rdbuf();
+  const ProgramTable table = {{"rillpick", make_program<MenuStandIn>}, {"valvelab", make_program<valvelab::Valvelab>}};
+  for (auto _ : state) {
+    std::istringstream in(script.str());
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(replay(in, out, err, table));
+  }
+}
+BENCHMARK_CAPTURE(BM_ReplayValvelabRoad, more_water, "valvelab_more.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayValvelabRoad, less_water, "valvelab_less.txt")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
+#include "tutorials/valvelab/u_tube.h"
 
 namespace {
 
@@ -46,5 +47,38 @@ void BM_SdlIdleWaitingForKey(benchmark::State& state) {
   state.counters["idle_rounds_per_second"] = static_cast<double>(rounds) / 5.0;
 }
 BENCHMARK(BM_SdlIdleWaitingForKey)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// A valve run in the window: the plasma run with more plasma on the right,
+// four steps each followed by its whole-second wait, drawn as the program
+// draws it. The wait idles through the platform, so the run should cost the
+// processor next to nothing between its steps.
+void BM_SdlValveRunWhileItWaits(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::SdlBackend backend(".");
+  platform::Machine machine(backend);
+  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  machine.screen.color(15, 1);
+  double percent = 0;
+  double wall = 0;
+  for (auto _ : state) {
+    machine.screen.cls();
+    valvelab::draw_u_tube(machine.screen);
+    valvelab::fill_u_tube(machine, valvelab::kMore, 1);
+    valvelab::draw_valve(machine.screen, 1);
+    valvelab::draw_pressure_scale(machine.screen);
+    const double cpu_start = cpu_seconds();
+    const auto start = std::chrono::steady_clock::now();
+    valvelab::open_valve_plasma(machine, valvelab::kMore);
+    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
+  }
+  state.counters["cpu_percent_of_one_core"] = percent;
+  state.counters["run_seconds"] = wall;
+}
+BENCHMARK(BM_SdlValveRunWhileItWaits)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
