@@ -5,66 +5,35 @@
 #include <cmath>
 #include <utility>
 
+#include "simulations/nephron/constants.h"
+
 namespace earlysim {
+namespace {
+
+using M = EarlysimModel;
+
+// What differs from the constants every nephron program sets: the protein
+// and filtration coefficient of this preparation, the late reabsorption
+// that a short bicarbonate length leaves at 0, and the hormone and nerve
+// factors at control, which nothing here reads.
+// clang-format off
+constexpr nephron::ModelConstant<M> kEarlysimConstants[] = {
+    {&M::water_reabsorbed_active_late, 0.0f}, {&M::bicarbonate_reabsorbed_late, 0.0f},
+    {&M::chloride_reabsorbed_active_late, 0.0f},
+    {&M::plasma_protein, 7.0f},               {&M::filtration_coefficient, 3.8f},
+    {&M::aldosterone_factor, 8.0f},           {&M::adh_factor, 3.0f},
+    {&M::nerve_factor, 1.0f},                 {&M::renin_factor, 2.0f},
+};
+// clang-format on
+
+}  // namespace
 
 EarlysimModel::EarlysimModel(std::function<double()> time_of_day)
     : nephron::NephronModel(nephron::earlysim_options(), std::move(time_of_day)) {}
 
 void EarlysimModel::earlysim_init_model_constants() {
-  water_reabsorbed_active_late = 0.0f;
-  bicarbonate_reabsorbed_late = 0.0f;
-  chloride_reabsorbed_active_late = 0.0f;
-  species = "human";
-  age = 25.0f;
-  flow_unknowns[2] = 52.0f;
-  flow_unknowns[3] = 18.0f;
-  flow_unknowns[4] = 1.0f;
-  flow_unknowns[1] = 500.0f;
-  oncotic_coefficient = 2.4f;
-  oncotic_saturation = 0.046f;
-  plasma_protein = 7.0f;
-  plasma_potassium = 4.0f;
-  whole_body_factor = 2.4f;
-  plasma_pco2 = 40.0f;
-  plasma_urea = 3.0f;
-  urea_entry_permeability = 0.06f;
-  feedback_target_flow = 18.5f;
-  hematocrit = 0.45f;
-  tubular_coefficient = 0.1f;
-  filtration_coefficient = 3.8f;
-  peritubular_coefficient = 24.0f;
-  cortical_water_permeability = 0.0053f;
-  plasma_ph = 7.4f;
-  venous_resistance = 0.053f;
-  distal_lumen_resistance = 2.0f;
-  proximal_lumen_resistance = 0.5f;
-  chloride_reflection = 0.96f;
-  bicarbonate_reflection = 0.5f;
-  diluting_pump_capacity = 1000.0f;
-  potassium_secretion_factor = 4.33f;
-  tubular_coefficient_slope = 0.45f;
-  tubular_coefficient_base = 14.6f;
-  // The hormone and nerve factors at control and the medullary and feedback
-  // constants of the total nephron: set, though nothing here reads them.
-  aldosterone_factor = 8.0f;
-  adh_factor = 3.0f;
-  nerve_factor = 1.0f;
-  renin_factor = 2.0f;
-  feedback_gain = 5.0f;
-  afferent_resistance_max = 0.2f;
-  afferent_resistance_min = 0.05f;
-  medullary_water_permeability = 0.0004f;
-  medullary_urea_permeability = 0.00005f;
-  sodium_pump_rate = 34.2f;
-  medullary_uptake_coefficient = 0.1f;
-  medullary_nacl_reflection = 0.9f;
-  medullary_urea_reflection = 0.5f;
-  medullary_nacl_permeability = 0.00001f;
-  duct_osmolality_step = 25.0f;
-  duct_urea_step = 50.0f;
-  interstitial_osmolality_step = 48.0f;
-  // The diluting segment reads the interstitial urea at level 2: 134.
-  interstitial_urea_step = 84.0f;
+  nephron::set_control_constants(*this);
+  nephron::set_constants<EarlysimModel>(*this, kEarlysimConstants);
   seed_medullary_levels();
 }
 
@@ -116,9 +85,7 @@ void EarlysimModel::earlysim_run_model() {
                              peritubular_flow_end,
                              peritubular_oncotic_early,
                              peritubular_oncotic_end};
-    for (float value : results) {
-      if (!std::isfinite(value)) failure_code = 1.0f;
-    }
+    if (!nephron::all_finite(results)) failure_code = 1.0f;
   }
   // Some accepted inputs leave the network in a state no nephron can be in:
   // more filtered than the plasma brings, or more water, chloride or

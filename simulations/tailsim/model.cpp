@@ -4,16 +4,18 @@
 #include <cmath>
 #include <utility>
 
+#include "simulations/nephron/constants.h"
+
 namespace tailsim {
 
 TailsimModel::TailsimModel(std::function<double()> time_of_day)
-    : wholesim::WholesimModel(nephron::tailsim_options(), std::move(time_of_day)) {}
+    : nephron::DuctModel(nephron::tailsim_options(), std::move(time_of_day)) {}
 
 void TailsimModel::tailsim_init_model_constants() {
   // The total nephron's table with a lower afferent resistance; nothing in
   // the table reads the resistance, so setting it afterwards is the same as
   // setting it in its place.
-  wholesim_init_model_constants();
+  duct_init_model_constants();
   afferent_resistance = 0.093f;
 }
 
@@ -45,12 +47,7 @@ void TailsimModel::tailsim_run_model() {
   if (flow_unknowns[4] > 0.0f) compute_distal_nephron();
   if (failure_code == 1.0f) return;
 
-  if (duct_entry_sodium < 0.0f) {
-    if (aldosterone_percent > 100.0f) failure_code = 3.0f;
-    if (adh_percent < 100.0f) failure_code = 5.0f;
-    if (!(aldosterone_percent > 100.0f) && !(adh_percent < 100.0f)) failure_code = 6.0f;
-  }
-  if (urine_flow <= 0.0f) failure_code = 4.0f;
+  classify_duct_failure();
 
   // A division that met a zero somewhere must not pass as a success: an
   // infinite or undefined result of a run counts as a calculation failure.
@@ -59,15 +56,12 @@ void TailsimModel::tailsim_run_model() {
                              distal_osmolality, distal_outflow,        duct_entry_sodium, duct_entry_potassium,
                              duct_entry_urea,   duct_entry_osmolality, urine_osmolality,  kidney_urine_flow,
                              urine_sodium,      urine_potassium,       urine_urea};
-    for (float value : results) {
-      if (!std::isfinite(value)) failure_code = 1.0f;
-    }
+    if (!nephron::all_finite(results)) failure_code = 1.0f;
     for (int level = 1; level <= 4; ++level) {
       const auto& m = medullary_levels;
-      if (!std::isfinite(m.duct_osmolality[level] + m.duct_urea[level]) ||
-          !std::isfinite(m.interstitial_osmolality[level] + m.interstitial_urea[level])) {
-        failure_code = 1.0f;
-      }
+      const float shown[] = {m.duct_osmolality[level] + m.duct_urea[level],
+                             m.interstitial_osmolality[level] + m.interstitial_urea[level]};
+      if (!nephron::all_finite(shown)) failure_code = 1.0f;
     }
   }
 }
@@ -78,18 +72,12 @@ float aldosterone_factor_of(float aldosterone_percent) {
   return aldosterone_percent * 8.0f / 100.0f;
 }
 
-float adh_factor_of(float adh_percent) {
-  float factor = adh_percent * 3.0f / 100.0f;
-  if (factor > 3.6f) factor = 3.6f;
-  return factor;
-}
-
 void set_inputs(TailsimModel& model, float arterial_pressure, float aldosterone_percent, float adh_percent) {
   model.arterial_pressure = arterial_pressure;
   model.aldosterone_percent = aldosterone_percent;
   model.adh_percent = adh_percent;
   model.aldosterone_factor = aldosterone_factor_of(aldosterone_percent);
-  model.adh_factor = adh_factor_of(adh_percent);
+  model.adh_factor = nephron::adh_factor_of(adh_percent);
 }
 
 }  // namespace tailsim

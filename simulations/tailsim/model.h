@@ -1,19 +1,18 @@
-// The distal-nephron model: the total nephron's model without the
-// tubuloglomerular feedback, the renal nerve and the renin input, driven by
-// arterial pressure, aldosterone and ADH; the ADH level shifts the pressure
-// that drives the flow network. The parameter dialog writes the three inputs
-// and the aldosterone and ADH factors; the main program calls
+// The distal-nephron model: the nephron model with its collecting duct
+// (shared with the total nephron), without the tubuloglomerular feedback, the renal nerve and the renin input, driven
+// by arterial pressure, aldosterone and ADH; the ADH level shifts the pressure that drives the flow network. The
+// parameter dialog writes the three inputs and the aldosterone and ADH factors; the main program calls
 // tailsim_init_model_constants, sets failure_code to 0, calls
 // tailsim_run_model and reads the results it stores.
 #pragma once
 
 #include <functional>
 
-#include "simulations/wholesim/model.h"
+#include "simulations/nephron/duct_model.h"
 
 namespace tailsim {
 
-class TailsimModel : public wholesim::WholesimModel {
+class TailsimModel : public nephron::DuctModel {
  public:
   // time_of_day: seconds since midnight with fractions.
   explicit TailsimModel(std::function<double()> time_of_day);
@@ -30,7 +29,6 @@ float adh_pressure_offset(float adh_percent);
 // The dialog's factors for one set of inputs (its own formulas), for tests and
 // callers that set inputs directly.
 float aldosterone_factor_of(float aldosterone_percent);
-float adh_factor_of(float adh_percent);
 void set_inputs(TailsimModel& model, float arterial_pressure, float aldosterone_percent, float adh_percent);
 
 }  // namespace tailsim

@@ -44,10 +44,10 @@ TEST(DialogFactors, CapsOnThePercentageForAldosteroneAndOnTheProductForAdh) {
   EXPECT_EQ(aldosterone_factor_of(240.0f), 19.2f);
   EXPECT_EQ(aldosterone_factor_of(241.0f), 19.2f);
   EXPECT_EQ(aldosterone_factor_of(1000.0f), 19.2f);
-  EXPECT_EQ(adh_factor_of(100.0f), 3.0f);
-  EXPECT_EQ(adh_factor_of(120.0f), 3.6f);
-  EXPECT_EQ(adh_factor_of(410.0f), 3.6f);
-  EXPECT_EQ(adh_factor_of(1.0f), 0.03f);
+  EXPECT_EQ(nephron::adh_factor_of(100.0f), 3.0f);
+  EXPECT_EQ(nephron::adh_factor_of(120.0f), 3.6f);
+  EXPECT_EQ(nephron::adh_factor_of(410.0f), 3.6f);
+  EXPECT_EQ(nephron::adh_factor_of(1.0f), 0.03f);
 }
 
 TEST_F(Tailsim, TheSetUpKeepsTheResistancesFeedbackAndExchangeCapacityAtTheirInitialValues) {

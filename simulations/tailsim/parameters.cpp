@@ -112,7 +112,7 @@ void Tailsim::ask_input(int which, bool all_on_one_screen) {
   }
 
   if (which == kAldosterone) model_.aldosterone_factor = aldosterone_factor_of(model_.aldosterone_percent);
-  if (which == kAdh) model_.adh_factor = adh_factor_of(model_.adh_percent);
+  if (which == kAdh) model_.adh_factor = nephron::adh_factor_of(model_.adh_percent);
 }
 
 void Tailsim::tailsim_change_parameters() {

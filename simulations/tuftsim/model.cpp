@@ -4,7 +4,26 @@
 #include <cmath>
 #include <utility>
 
+#include "simulations/nephron/constants.h"
+
 namespace tuftsim {
+namespace {
+
+using M = TuftsimModel;
+
+// What differs from the constants every nephron program sets: the protein,
+// the two proximal transport capacities, and the hormone and nerve factors
+// at control, which nothing here reads.
+// clang-format off
+constexpr nephron::ModelConstant<M> kTuftsimConstants[] = {
+    {&M::plasma_protein, 7.0f},
+    {&M::na_h_exchange_capacity, 400.0f}, {&M::cotransport_capacity, 85.0f},
+    {&M::aldosterone_factor, 8.0f},       {&M::adh_factor, 3.0f},
+    {&M::nerve_factor, 1.0f},             {&M::renin_factor, 2.0f},
+};
+// clang-format on
+
+}  // namespace
 
 TuftsimModel::TuftsimModel(std::function<double()> time_of_day)
     : nephron::NephronModel(nephron::tuftsim_options(), std::move(time_of_day)) {}
@@ -12,59 +31,8 @@ TuftsimModel::TuftsimModel(std::function<double()> time_of_day)
 void TuftsimModel::tuftsim_init_model_constants() {
   // The four network inputs (pressure, the two arteriolar resistances and
   // the filtration coefficient) belong to the dialog and are kept.
-  species = "human";
-  age = 25.0f;
-  flow_unknowns[2] = 52.0f;
-  flow_unknowns[3] = 18.0f;
-  flow_unknowns[4] = 1.0f;
-  flow_unknowns[1] = 500.0f;
-  oncotic_coefficient = 2.4f;
-  oncotic_saturation = 0.046f;
-  plasma_protein = 7.0f;
-  plasma_potassium = 4.0f;
-  whole_body_factor = 2.4f;
-  plasma_pco2 = 40.0f;
-  plasma_urea = 3.0f;
-  urea_entry_permeability = 0.06f;
-  feedback_target_flow = 18.5f;
-  hematocrit = 0.45f;
-  tubular_coefficient = 0.1f;
-  peritubular_coefficient = 24.0f;
-  cortical_water_permeability = 0.0053f;
-  plasma_ph = 7.4f;
-  venous_resistance = 0.053f;
-  distal_lumen_resistance = 2.0f;
-  proximal_lumen_resistance = 0.5f;
-  chloride_reflection = 0.96f;
-  bicarbonate_reflection = 0.5f;
-  na_h_exchange_capacity = 400.0f;
-  cotransport_capacity = 85.0f;
-  diluting_pump_capacity = 1000.0f;
-  potassium_secretion_factor = 4.33f;
-  tubular_coefficient_slope = 0.45f;
-  tubular_coefficient_base = 14.6f;
-
-  // The hormone and nerve factors at control, and the feedback and medullary
-  // constants of the total nephron.
-  aldosterone_factor = 8.0f;
-  adh_factor = 3.0f;
-  nerve_factor = 1.0f;
-  renin_factor = 2.0f;
-  feedback_gain = 5.0f;
-  afferent_resistance_max = 0.2f;
-  afferent_resistance_min = 0.05f;
-  medullary_water_permeability = 0.0004f;
-  medullary_urea_permeability = 0.00005f;
-  sodium_pump_rate = 34.2f;
-  medullary_uptake_coefficient = 0.1f;
-  medullary_nacl_reflection = 0.9f;
-  medullary_urea_reflection = 0.5f;
-  medullary_nacl_permeability = 0.00001f;
-  duct_osmolality_step = 25.0f;
-  duct_urea_step = 50.0f;
-  interstitial_osmolality_step = 48.0f;
-  // The diluting segment reads interstitial_urea at level 2: 134.
-  interstitial_urea_step = 84.0f;
+  nephron::set_control_constants(*this);
+  nephron::set_constants<TuftsimModel>(*this, kTuftsimConstants);
   seed_medullary_levels();
 }
 
@@ -97,9 +65,16 @@ void TuftsimModel::tuftsim_run_model() {
   mean_capillary_protein = plasma_protein;
   flow_unknowns[3] = feedback_target_flow;
   tuftsim_set_model_parameters();
+  network_results_written = false;
   solve_hemodynamics();
   compute_capillary_profile();
-  if (bowman_pressure < 0.0f) failure_code = 2.0f;
+  // A network that does not settle writes no results: its Bowman's pressure
+  // is the last run's, and a run's outcome depends only on its own inputs.
+  if (network_results_written && bowman_pressure < 0.0f) failure_code = 2.0f;
+  // More filtered than the plasma brings (a filtration fraction of 1 or
+  // more) leaves no plasma for the efferent arteriole: the flows do not
+  // hold together. Tested after Bowman's pressure, so that a code 2 stays.
+  if (failure_code == 0.0f && !(kidney_efferent_plasma_flow > 0.0f)) failure_code = 1.0f;
 
   // A capillary that has filtered away all its plasma cannot go on: the
   // next segment would divide by a flow of 0 or take a negative one for a
@@ -110,14 +85,13 @@ void TuftsimModel::tuftsim_run_model() {
     for (int s = 0; s <= kSegments; ++s) {
       if (!(segment_plasma_flow[s] > 0.0f)) failure_code = 1.0f;
     }
-    bool finite = std::isfinite(glomerular_pressure) && std::isfinite(peritubular_pressure) &&
-                  std::isfinite(oncotic_pressure) && std::isfinite(kidney_plasma_flow) &&
-                  std::isfinite(kidney_efferent_plasma_flow) && std::isfinite(bowman_pressure) &&
-                  std::isfinite(kidney_filtration_rate);
-    for (int s = 1; s <= kSegments; ++s) {
-      finite = finite && std::isfinite(segment_oncotic_pressure[s]) && std::isfinite(segment_filtration[s]);
+    const float results[] = {glomerular_pressure,   peritubular_pressure,        oncotic_pressure,
+                             kidney_plasma_flow,    kidney_efferent_plasma_flow, bowman_pressure,
+                             kidney_filtration_rate};
+    if (!nephron::all_finite(results) || !nephron::all_finite(segment_oncotic_pressure) ||
+        !nephron::all_finite(segment_filtration)) {
+      failure_code = 1.0f;
     }
-    if (!finite) failure_code = 1.0f;
   }
 }
 

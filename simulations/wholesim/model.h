@@ -15,11 +15,11 @@
 
 #include <functional>
 
-#include "simulations/nephron/nephron_model.h"
+#include "simulations/nephron/duct_model.h"
 
 namespace wholesim {
 
-class WholesimModel : public nephron::NephronModel {
+class WholesimModel : public nephron::DuctModel {
  public:
   // time_of_day: seconds since midnight with fractions (Machine::time_of_day
   // in the program, a fake clock in tests).
@@ -28,30 +28,19 @@ class WholesimModel : public nephron::NephronModel {
   void wholesim_init_model_constants();
   void wholesim_set_model_parameters();
   void wholesim_run_model();
-  // Steps 1 to 10 of the set-up (bicarbonate, oncotic pressure, the body
-  // factor, the cleared outputs, the ADH and aldosterone coefficients): the
-  // part of it that the distal nephron simulation runs alone.
-  void set_transport_coefficients();
 
   // --- inputs, as the parameter dialog leaves them (control 100 each);
-  // arterial_pressure is the network's own input in NephronModel.
-  float aldosterone_percent = 100.0f;
-  float adh_percent = 100.0f;
+  // arterial_pressure is the network's own input in NephronModel, the
+  // aldosterone and ADH levels the collecting duct's in DuctModel.
   float nerve_activity_percent = 100.0f;
   float renin_percent = 100.0f;
   // --- factors derived by the dialog (control values)
-  float aldosterone_factor = 8.0f;
-  float adh_factor = 3.0f;
   float nerve_factor = 1.0f;
   float renin_factor = 2.0f;
 
-  // --- results of the driver (the distal nephron leaves them 0)
+  // --- results of the driver
   float afferent_resistance_percent = 0;
   float efferent_resistance_percent = 0;
-
- protected:
-  // For a program that drives the same model with its own options.
-  WholesimModel(nephron::NephronOptions options, std::function<double()> time_of_day);
 };
 
 // The factors of the parameter dialog for one set of inputs (the dialog's
