@@ -94,16 +94,6 @@ class TutorialStandIn : public Program {
   Machine& machine_;
 };
 
-// The water-movement menu a tutorial chains back to: the suite ends there.
-class MenuStandIn : public Program {
- public:
-  explicit MenuStandIn(Machine& machine) : machine_(machine) {}
-  void main() override { machine_.end_suite(); }
-
- private:
-  Machine& machine_;
-};
-
 // The water-movement menu's roads: from the program menu through its title
 // and introduction to the menu, "Quit" and back; and a tutorial's return
 // with the flag set, which shows the menu at once.
@@ -128,13 +118,15 @@ void BM_ReplayRillpickRoads(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayRillpickRoads)->Unit(benchmark::kMillisecond);
 
-// valvelab's roads of the replay tests, from its chained start to the chain
-// back: three valve runs each (about 40 s of waits) on the virtual clock.
+// valvelab's roads of the replay tests, from its chained start to the
+// water-movement menu it chains back to: three valve runs each (about 40 s of
+// waits) on the virtual clock.
 void BM_ReplayValvelabRoad(benchmark::State& state, const char* script_name) {
   std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/" + script_name);
   std::ostringstream script;
   script << file.rdbuf();
-  const ProgramTable table = {{"rillpick", make_program<MenuStandIn>}, {"valvelab", make_program<valvelab::Valvelab>}};
+  const ProgramTable table = {{"rillpick", make_program<rillpick::Rillpick>},
+                              {"valvelab", make_program<valvelab::Valvelab>}};
   for (auto _ : state) {
     std::istringstream in(script.str());
     std::ostringstream out, err;

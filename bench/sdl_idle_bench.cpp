@@ -22,13 +22,25 @@ double cpu_seconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The window under SDL's dummy video driver, with the suite's 16-colour
+// screen cleared in 15 on 1.
+struct DummyWindow {
+  DummyWindow() : backend(dummy_driver()), machine(backend) {
+    machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
+    machine.screen.color(15, 1);
+    machine.screen.cls();
+  }
+  static const char* dummy_driver() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    return ".";
+  }
+  platform::SdlBackend backend;
+  platform::Machine machine;
+};
+
 void BM_SdlIdleWaitingForKey(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::SdlBackend backend(".");
-  platform::Machine machine(backend);
-  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
-  machine.screen.color(15, 1);
-  machine.screen.cls();
+  DummyWindow window;
+  platform::Machine& machine = window.machine;
   machine.screen.print("Press any key");
   machine.mouse_reset();
   machine.mouse_show();  // prompts show the pointer while they wait
@@ -54,12 +66,8 @@ BENCHMARK(BM_SdlIdleWaitingForKey)->Iterations(1)->Unit(benchmark::kSecond)->Use
 // The same at the tutorials' "<CONTINUE>" button, which polls the keyboard and
 // the mouse: Enter arrives from another thread after 5 seconds.
 void BM_SdlIdleAtTheContinueButton(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::SdlBackend backend(".");
-  platform::Machine machine(backend);
-  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
-  machine.screen.color(15, 1);
-  machine.screen.cls();
+  DummyWindow window;
+  platform::Machine& machine = window.machine;
   machine.mouse_reset();
   double percent = 0;
   for (auto _ : state) {
@@ -82,20 +90,13 @@ void BM_SdlIdleAtTheContinueButton(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlIdleAtTheContinueButton)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-}  // namespace
-
-namespace {
-
 // A valve run in the window: the plasma run with more plasma on the right,
 // four steps each followed by its whole-second wait, drawn as the program
 // draws it. The wait idles through the platform, so the run should cost the
 // processor next to nothing between its steps.
 void BM_SdlValveRunWhileItWaits(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::SdlBackend backend(".");
-  platform::Machine machine(backend);
-  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
-  machine.screen.color(15, 1);
+  DummyWindow window;
+  platform::Machine& machine = window.machine;
   double percent = 0;
   double wall = 0;
   for (auto _ : state) {

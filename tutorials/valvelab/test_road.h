@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,24 +121,6 @@ inline RoadScript road_script(const Road& road) {
   return s;
 }
 
-struct Outcome {
-  std::optional<platform::HandOver> handover;
-  bool input_ended = false;
-};
-
-inline Outcome run(Rig& rig) {
-  Outcome outcome;
-  Valvelab program(rig.machine());
-  try {
-    program.main();
-  } catch (const platform::HandOver& handover) {
-    outcome.handover = handover;
-  } catch (const platform::InputEnded&) {
-    outcome.input_ended = true;
-  }
-  return outcome;
-}
-
 // A page's text as shown() reads it back: bars and runs of blanks become
 // one blank.
 inline std::string as_shown(std::string_view text) {
@@ -179,9 +160,10 @@ inline std::string shown(const ScreenText& screen) {
 }
 
 // Plays a whole road and runs the program to its hand-over.
-inline Outcome run_road(Rig& rig, const Road& road) {
+inline platform::HandOver run_road(Rig& rig, const Road& road) {
   road_script(road).play(rig);
-  return run(rig);
+  Valvelab program(rig.machine());
+  return run_to_handover(program);
 }
 
 inline std::vector<std::string> shown_at_each_wait(const Rig& rig) {

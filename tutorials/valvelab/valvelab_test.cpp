@@ -43,7 +43,8 @@ TEST(Valvelab, ClearsTheScreenBeforeSelectingTheModeFromEitherMode) {
     screen.set_mode(mode);
     screen.fill_box(0, 0, 319, 199, 2);
     rig.script({Snapshot()});
-    EXPECT_TRUE(run(rig).input_ended);
+    Valvelab program(rig.machine());
+    EXPECT_THROW(program.main(), platform::InputEnded);
     const platform::Screen& first = rig.snapshot(0).screen;
     EXPECT_EQ(first.mode(), platform::ScreenMode::kSixteenColour);
     EXPECT_EQ(first.background(), 1);
@@ -63,11 +64,11 @@ TEST(Valvelab, EscAtAnyContinueLeavesForTheMenuAtOnce) {
   for (std::size_t wait : {std::size_t{0}, std::size_t{10}, road.waits.size() - 1}) {
     SCOPED_TRACE(wait);
     Rig rig;
-    road.until_wait(wait, "\x1b").play(rig);
-    const Outcome outcome = run(rig);
-    ASSERT_TRUE(outcome.handover.has_value());
-    EXPECT_EQ(outcome.handover->to, menus::kRillpick);
-    EXPECT_TRUE(outcome.handover->chained);
+    road.until_wait(wait, kEsc).play(rig);
+    Valvelab program(rig.machine());
+    const platform::HandOver handover = run_to_handover(program);
+    EXPECT_EQ(handover.to, menus::kRillpick);
+    EXPECT_TRUE(handover.chained);
     EXPECT_EQ(rig.machine().common.returning_from_tutorial, 1);
     EXPECT_EQ(rig.snapshot(wait).text(25, 14, 10), "<CONTINUE>");
     EXPECT_EQ(rig.now().rows(1, 25), std::string(25, '\n'));
@@ -76,10 +77,9 @@ TEST(Valvelab, EscAtAnyContinueLeavesForTheMenuAtOnce) {
 
 TEST(Valvelab, TheEndChainsBackToTheMenuWithTheFlagSet) {
   Rig rig;
-  const Outcome outcome = run_road(rig, Road{});
-  ASSERT_TRUE(outcome.handover.has_value());
-  EXPECT_EQ(outcome.handover->to, menus::kRillpick);
-  EXPECT_TRUE(outcome.handover->chained);
+  const platform::HandOver handover = run_road(rig, Road{});
+  EXPECT_EQ(handover.to, menus::kRillpick);
+  EXPECT_TRUE(handover.chained);
   EXPECT_EQ(rig.machine().common.returning_from_tutorial, 1);
   EXPECT_FALSE(rig.script_left());
   EXPECT_EQ(rig.now().rows(1, 25), std::string(9, '\n') + "         ONE MOMENT PLEASE ...\n" + std::string(15, '\n'));
@@ -176,7 +176,7 @@ TEST(Valvelab, AmountAndPredictionDecideTheWaterExperiment) {
     road.pressure_difference = c.pressure_difference;
     road.net = "27";  // right with the same amount; otherwise the walk-through
     Rig rig;
-    ASSERT_TRUE(run_road(rig, road).handover.has_value());
+    EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
     const Pages all = shown_at_each_wait(rig);
     EXPECT_EQ(between(all, kWillTheLevel, kRepeat), c.pages);
     // The amount chosen once decides the plasma experiment too.
@@ -197,7 +197,7 @@ TEST(Valvelab, TheClickAsksAboutTheStartingState) {
   road.amount = 2;
   road.prediction = 1;
   Rig rig;
-  ASSERT_TRUE(run_road(rig, road).handover.has_value());
+  EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
   const Pages all = shown_at_each_wait(rig);
   const auto at = std::find(all.begin(), all.end(), "Click on the side that had the higher pressure.");
   ASSERT_NE(at, all.end());
@@ -247,7 +247,7 @@ TEST(Valvelab, TheSideClickIsJudgedByItsReleaseCell) {
     road.release_x = c.release_x;
     road.release_y = c.release_y;
     Rig rig;
-    ASSERT_TRUE(run_road(rig, road).handover.has_value());
+    EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
     const Pages after = between(shown_at_each_wait(rig), "Click on the side that had the higher pressure.", kRepeat);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), c.page);
@@ -291,7 +291,7 @@ TEST(Valvelab, PlasmaPredictionsAndHowFarDown) {
     road.plasma_prediction = c.prediction;
     road.distance = c.distance;
     Rig rig;
-    ASSERT_TRUE(run_road(rig, road).handover.has_value());
+    EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
     const Pages all = shown_at_each_wait(rig);
     const auto second_question =
         std::find(std::find(all.begin(), all.end(), kWillTheLevel) + 1, all.end(), kWillTheLevel);
