@@ -2,12 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
+#include <string>
 
 #include "menus/waypick/waypick.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
+#include "tutorials/tubelab/tubelab.h"
 
 namespace platform {
 namespace {
@@ -76,6 +79,36 @@ void BM_Replay1000KeysThroughAPicker(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Replay1000KeysThroughAPicker)->Unit(benchmark::kMillisecond);
+
+// Stands in for the water-movement menu: a road that hands over to it ends.
+class MenuStandIn : public Program {
+ public:
+  explicit MenuStandIn(Machine& machine) : machine_(machine) {}
+  void main() override { machine_.end_suite(); }
+
+ private:
+  Machine& machine_;
+};
+
+// tubelab's road as tests/replays/ keeps it: from its start through both
+// parts (25 screens read back) to the chain to the menu, on the virtual clock.
+void BM_ReplayTubelabRoad(benchmark::State& state) {
+  std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/tubelab_road.txt");
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::string script = text.str();
+  if (script.empty()) state.SkipWithError("tests/replays/tubelab_road.txt not found");
+  const ProgramTable table = {
+      {"rillpick", make_program<MenuStandIn>},
+      {"tubelab", make_program<tubelab::Tubelab>},
+  };
+  for (auto _ : state) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(replay(in, out, err, table));
+  }
+}
+BENCHMARK(BM_ReplayTubelabRoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform
