@@ -6,10 +6,12 @@
 #include <sstream>
 #include <string>
 
+#include "menus/rillpick/rillpick.h"
 #include "menus/waypick/waypick.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
+#include "tutorials/common/tutorial_dialogs.h"
 #include "tutorials/tubelab/tubelab.h"
 
 namespace platform {
@@ -79,6 +81,43 @@ void BM_Replay1000KeysThroughAPicker(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Replay1000KeysThroughAPicker)->Unit(benchmark::kMillisecond);
+
+// Stands in for a tutorial: the continue button until ESC leaves for the menu.
+class TutorialStandIn : public Program {
+ public:
+  explicit TutorialStandIn(Machine& machine) : machine_(machine) {}
+  void main() override {
+    machine_.screen.cls();
+    for (;;) tutorials::wait_continue_button(machine_, 1, 2, {}, tutorials::EscapeRule::kLeavesForMenu);
+  }
+
+ private:
+  Machine& machine_;
+};
+
+// The water-movement menu's roads: from the program menu through its title
+// and introduction to the menu, "Quit" and back; and a tutorial's return
+// with the flag set, which shows the menu at once.
+void BM_ReplayRillpickRoads(benchmark::State& state) {
+  const std::string first_visit =
+      "start waypick\nkey Enter\nscreen\nkey Esc\nkey Space\nkey Space\nscreen\n"
+      "key Down\nkey Down\nkey Down\nkey Enter\nkey Enter\nscreen\n";
+  const std::string return_road =
+      "start waypick\nkey Enter\nkey Space\nkey Space\nkey Space\nkey Enter\nkey Esc\nscreen\n";
+  const ProgramTable table = {
+      {"pipelab", make_program<TutorialStandIn>},
+      {"rillpick", make_program<rillpick::Rillpick>},
+      {"waypick", make_program<waypick::Waypick>},
+  };
+  for (auto _ : state) {
+    for (const std::string* script : {&first_visit, &return_road}) {
+      std::istringstream in(*script);
+      std::ostringstream out, err;
+      benchmark::DoNotOptimize(replay(in, out, err, table));
+    }
+  }
+}
+BENCHMARK(BM_ReplayRillpickRoads)->Unit(benchmark::kMillisecond);
 
 // Stands in for the water-movement menu: a road that hands over to it ends.
 class MenuStandIn : public Program {

@@ -51,6 +51,37 @@ void BM_SdlIdleWaitingForKey(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlIdleWaitingForKey)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// The same at the tutorials' "<CONTINUE>" button, which polls the keyboard and
+// the mouse: Enter arrives from another thread after 5 seconds.
+void BM_SdlIdleAtTheContinueButton(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::SdlBackend backend(".");
+  platform::Machine machine(backend);
+  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  machine.screen.color(15, 1);
+  machine.screen.cls();
+  machine.mouse_reset();
+  double percent = 0;
+  for (auto _ : state) {
+    std::thread enter([] {
+      std::this_thread::sleep_for(std::chrono::seconds(5));
+      SDL_Event event{};
+      event.type = SDL_KEYDOWN;
+      event.key.keysym.scancode = SDL_SCANCODE_RETURN;
+      event.key.keysym.sym = SDLK_RETURN;
+      SDL_PushEvent(&event);
+    });
+    const double cpu_start = cpu_seconds();
+    const auto start = std::chrono::steady_clock::now();
+    tutorials::wait_continue_button(machine, 1, 3, {}, tutorials::EscapeRule::kLeavesForMenu);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
+    enter.join();
+  }
+  state.counters["cpu_percent_of_one_core"] = percent;
+}
+BENCHMARK(BM_SdlIdleAtTheContinueButton)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 // tubelab's reservoir click: the wait polls the mouse, with the pointer
 // shown, until a left click; it comes from another thread after 5 seconds.
 void BM_SdlIdleAtTheReservoirClick(benchmark::State& state) {

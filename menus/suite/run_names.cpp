@@ -1,5 +1,6 @@
 #include "menus/suite/run_names.h"
 
+#include "menus/rillpick/rillpick.h"
 #include "menus/salutor/salutor.h"
 #include "menus/waypick/waypick.h"
 #include "simulations/bufsim/bufsim.h"
@@ -23,6 +24,7 @@ const platform::ProgramTable& program_table() {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
       {"bufsim", platform::make_program<bufsim::Bufsim>},
       {"earlysim", platform::make_program<earlysim::Earlysim>},
+      {"rillpick", platform::make_program<rillpick::Rillpick>},
       {"salutor", platform::make_program<salutor::Salutor>},
       {"tailsim", platform::make_program<tailsim::Tailsim>},
       {"tubelab", platform::make_program<tubelab::Tubelab>},
