@@ -119,18 +119,9 @@ void BM_ReplayRillpickRoads(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayRillpickRoads)->Unit(benchmark::kMillisecond);
 
-// Stands in for the water-movement menu: a road that hands over to it ends.
-class MenuStandIn : public Program {
- public:
-  explicit MenuStandIn(Machine& machine) : machine_(machine) {}
-  void main() override { machine_.end_suite(); }
-
- private:
-  Machine& machine_;
-};
-
 // tubelab's road as tests/replays/ keeps it: from its start through both
-// parts (25 screens read back) to the chain to the menu, on the virtual clock.
+// parts (26 screens read back) to the water-movement menu, on the virtual
+// clock.
 void BM_ReplayTubelabRoad(benchmark::State& state) {
   std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/tubelab_road.txt");
   std::ostringstream text;
@@ -138,7 +129,7 @@ void BM_ReplayTubelabRoad(benchmark::State& state) {
   const std::string script = text.str();
   if (script.empty()) state.SkipWithError("tests/replays/tubelab_road.txt not found");
   const ProgramTable table = {
-      {"rillpick", make_program<MenuStandIn>},
+      {"rillpick", make_program<rillpick::Rillpick>},
       {"tubelab", make_program<tubelab::Tubelab>},
   };
   for (auto _ : state) {

@@ -1,9 +1,11 @@
 // tubelab's road from its start to the chain back to the water-movement
-// menu, replayed from tests/replays/ as a student would drive it, with the
-// screens on the way checked and the whole output compared with the expected
-// replay kept beside the script (TAVEMONT_UPDATE_FIXTURES=1 rewrites it).
+// menu, which shows its menu at once, replayed from tests/replays/ as a
+// student would drive it, with the screens on the way checked and the whole
+// output compared with the expected replay kept beside the script
+// (TAVEMONT_UPDATE_FIXTURES=1 rewrites it).
 #include <string>
 
+#include "menus/rillpick/rillpick.h"
 #include "platform/host.h"
 #include "tests/replay_support.h"
 #include "tutorials/tubelab/tubelab.h"
@@ -13,15 +15,14 @@ namespace {
 using namespace replay_support;
 
 TEST(TubelabReplay, FromItsStartThroughBothPartsToTheMenu) {
-  // The menu stands in: the road ends where tubelab hands over to it.
   const Replayed road = replay("tubelab_road.txt",
                                {
-                                   {"rillpick", platform::make_program<ProgramMenuStandIn>},
+                                   {"rillpick", platform::make_program<rillpick::Rillpick>},
                                    {"tubelab", platform::make_program<tubelab::Tubelab>},
                                },
                                Rows::kAsCells);
   EXPECT_EQ(road.status, 0) << road.output;
-  ASSERT_EQ(road.screens.size(), 25u) << road.output;
+  ASSERT_EQ(road.screens.size(), 26u) << road.output;
   const auto at = [&](std::size_t screen, int row, int column, const std::string& text) {
     return road.screens[screen][static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),
                                                                           text.size()) == text;
@@ -71,7 +72,10 @@ TEST(TubelabReplay, FromItsStartThroughBothPartsToTheMenu) {
   EXPECT_TRUE(at(24, 5, 5, "If only hydrostatic forces are"));
 
   EXPECT_NE(road.output.find("handover tubelab -> rillpick chained\n"), std::string::npos) << road.output;
-  EXPECT_NE(road.output.find("end: suite ended"), std::string::npos) << road.output;
+  // The flag set: the menu at once, without its title and introduction.
+  EXPECT_TRUE(at(25, 4, 5, "<Review Hydrostatic Forces>"));
+  EXPECT_TRUE(at(25, 20, 2, "Note:"));
+  EXPECT_TRUE(road.output.ends_with("end: script spent\n")) << road.output;
   EXPECT_TRUE(matches_expected(road.output, "tubelab_road.expected"));
 }
 

@@ -64,22 +64,18 @@ TEST(TubelabApparatus, TheHosesAndTheirReservoirs) {
             "0FFFFFFF\n"
             "0F7F7F7F\n"
             "0FFFFFFF\n");
-  // The hoses' lower right corners: the last dotted row (y 183), then the
-  // cap, three rows thick (y 184 to 186).
-  EXPECT_EQ(pixel_map(screen, 0, 84, 182, 89, 187),
-            "FFFFF0\n"
-            "F7F7F0\n"
-            "FFFFF0\n"
-            "FFFFF0\n"
-            "FFFFF0\n"
-            "000000\n");
-  EXPECT_EQ(pixel_map(screen, 0, 212, 182, 217, 187),
-            "FFFFF0\n"
-            "F7F7F0\n"
-            "FFFFF0\n"
-            "FFFFF0\n"
-            "FFFFF0\n"
-            "000000\n");
+  // The hoses' lower right corners, alike: the last dotted row (y 183), then
+  // the cap, three rows thick (y 184 to 186).
+  for (int x : {84, 212}) {
+    EXPECT_EQ(pixel_map(screen, 0, x, 182, x + 5, 187),
+              "FFFFF0\n"
+              "F7F7F0\n"
+              "FFFFF0\n"
+              "FFFFF0\n"
+              "FFFFF0\n"
+              "000000\n")
+        << x;
+  }
   // The tall reservoir's top: open walls, the fluid one row below their ends.
   EXPECT_EQ(pixel_map(screen, 0, 191, 82, 196, 85),
             "000000\n"
