@@ -8,6 +8,7 @@
 #include "simulations/tailsim/tailsim.h"
 #include "simulations/tuftsim/tuftsim.h"
 #include "simulations/wholesim/wholesim.h"
+#include "tutorials/tubelab/tubelab.h"
 #include "tutorials/valvelab/valvelab.h"
 
 // One include and one registration line per program, both sorted by run
@@ -18,7 +19,7 @@
 namespace menus {
 
 const platform::ProgramTable& program_table() {
-  // One line each, which the build reads: fenced from the formatter.
+  // One registration a line: the build reads them line by line.
   // clang-format off
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
@@ -27,6 +28,7 @@ const platform::ProgramTable& program_table() {
       {"rillpick", platform::make_program<rillpick::Rillpick>},
       {"salutor", platform::make_program<salutor::Salutor>},
       {"tailsim", platform::make_program<tailsim::Tailsim>},
+      {"tubelab", platform::make_program<tubelab::Tubelab>},
       {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
       {"valvelab", platform::make_program<valvelab::Valvelab>},
       {"waypick", platform::make_program<waypick::Waypick>},
