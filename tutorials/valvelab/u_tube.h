@@ -12,7 +12,7 @@
 // membrane are drawn in the current foreground colour, the gate in 15, water
 // in 3, protein in 14; erased water is colour 0.
 //
-// Every routine expects the tube drawn with the valve closed and filled by
+// The valve runs expect the tube drawn with the valve closed and filled by
 // fill_u_tube for the same amount (the apparatus's starting state).
 #pragma once
 
@@ -27,10 +27,6 @@ namespace valvelab {
 
 // What goes into the right leg, compared with the left: the script's `amount`.
 inline constexpr float kMore = 1, kLess = 2, kTheSame = 3;
-
-// The top water rows of the legs before the valve opens.
-inline constexpr int kLeftSurface = 56;
-inline constexpr std::array<int, 4> kRightSurface = {0, 30, 80, 56};  // by amount
 
 // ---------------------------------------------------------------- drawings
 // A drawing step: a line or a filled box between two corners, in a colour

@@ -15,6 +15,10 @@ namespace {
 using dialogs::testing_rig::Rig;
 
 constexpr int kProtein = 14;
+// The top water rows before the valve opens: the left leg's, and the right
+// leg's by amount.
+constexpr int kLeftSurface = 56;
+constexpr int kRightSurface[] = {0, 30, 80, 56};
 
 // The top row of the liquid in a leg: the first row, from the tube's top
 // down, with anything but colour 0 between the leg's walls.
