@@ -4,12 +4,18 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string>
 
+#include "menus/rillpick/rillpick.h"
 #include "menus/waypick/waypick.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
+#include "tutorials/common/tutorial_dialogs.h"
 #include "tutorials/pipelab/pipelab.h"
+#include "tutorials/sievelab/sievelab.h"
+#include "tutorials/tubelab/tubelab.h"
+#include "tutorials/valvelab/valvelab.h"
 
 namespace platform {
 namespace {
@@ -79,7 +85,93 @@ void BM_Replay1000KeysThroughAPicker(benchmark::State& state) {
 }
 BENCHMARK(BM_Replay1000KeysThroughAPicker)->Unit(benchmark::kMillisecond);
 
-// Ends the suite when it starts: what a road hands over to.
+// Stands in for a tutorial: the continue button until ESC leaves for the menu.
+class TutorialStandIn : public Program {
+ public:
+  explicit TutorialStandIn(Machine& machine) : machine_(machine) {}
+  void main() override {
+    machine_.screen.cls();
+    for (;;) tutorials::wait_continue_button(machine_, 1, 2, {}, tutorials::EscapeRule::kLeavesForMenu);
+  }
+
+ private:
+  Machine& machine_;
+};
+
+// The water-movement menu's roads: from the program menu through its title
+// and introduction to the menu, "Quit" and back; and a tutorial's return
+// with the flag set, which shows the menu at once.
+void BM_ReplayRillpickRoads(benchmark::State& state) {
+  const std::string first_visit =
+      "start waypick\nkey Enter\nscreen\nkey Esc\nkey Space\nkey Space\nscreen\n"
+      "key Down\nkey Down\nkey Down\nkey Enter\nkey Enter\nscreen\n";
+  const std::string return_road =
+      "start waypick\nkey Enter\nkey Space\nkey Space\nkey Space\nkey Enter\nkey Esc\nscreen\n";
+  const ProgramTable table = {
+      {"pipelab", make_program<TutorialStandIn>},
+      {"rillpick", make_program<rillpick::Rillpick>},
+      {"waypick", make_program<waypick::Waypick>},
+  };
+  for (auto _ : state) {
+    for (const std::string* script : {&first_visit, &return_road}) {
+      std::istringstream in(*script);
+      std::ostringstream out, err;
+      benchmark::DoNotOptimize(replay(in, out, err, table));
+    }
+  }
+}
+BENCHMARK(BM_ReplayRillpickRoads)->Unit(benchmark::kMillisecond);
+
+// A road as tests/replays/ keeps it, replayed on the virtual clock.
+void replay_road(benchmark::State& state, const std::string& name, const ProgramTable& table) {
+  std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/" + name);
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::string script = text.str();
+  if (script.empty()) state.SkipWithError(("tests/replays/" + name + " not found").c_str());
+  for (auto _ : state) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(replay(in, out, err, table));
+  }
+}
+
+// tubelab's road: from its start through both parts (26 screens read back)
+// to the water-movement menu.
+void BM_ReplayTubelabRoad(benchmark::State& state) {
+  replay_road(state, "tubelab_road.txt",
+              {
+                  {"rillpick", make_program<rillpick::Rillpick>},
+                  {"tubelab", make_program<tubelab::Tubelab>},
+              });
+}
+BENCHMARK(BM_ReplayTubelabRoad)->Unit(benchmark::kMillisecond);
+
+// valvelab's two roads, from its chained start to the water-movement menu
+// it chains back to: three valve runs each (about 40 s of waits).
+void BM_ReplayValvelabRoad(benchmark::State& state, const char* name) {
+  replay_road(state, name,
+              {
+                  {"rillpick", make_program<rillpick::Rillpick>},
+                  {"valvelab", make_program<valvelab::Valvelab>},
+              });
+}
+BENCHMARK_CAPTURE(BM_ReplayValvelabRoad, more_water, "valvelab_more.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayValvelabRoad, less_water, "valvelab_less.txt")->Unit(benchmark::kMillisecond);
+
+// sievelab's road: from its first page through both experiment series (seven
+// runs of the osmometer, about five and a half minutes of waits) to the
+// water-movement menu.
+void BM_ReplaySievelabRoad(benchmark::State& state) {
+  replay_road(state, "sievelab_road.txt",
+              {
+                  {"rillpick", make_program<rillpick::Rillpick>},
+                  {"sievelab", make_program<sievelab::Sievelab>},
+              });
+}
+BENCHMARK(BM_ReplaySievelabRoad)->Unit(benchmark::kMillisecond);
+
+// Ends the suite when it starts: where a road of pipelab's hands over to.
 class EndOfRoad : public Program {
  public:
   explicit EndOfRoad(Machine& machine) : machine_(machine) {}
@@ -89,29 +181,27 @@ class EndOfRoad : public Program {
   Machine& machine_;
 };
 
-// "pipelab"'s roads from tests/replays/in_process/, each topic from the
-// topics menu back to it (the collections' seconds pass on the virtual
-// clock), the fourth to "tubelab" and ESC to the menu.
+// pipelab's roads: each topic from the topics menu back to it (a collection
+// of 10 s in the first, two in each of the others, on the virtual clock),
+// the fourth to tubelab and ESC to the water-movement menu.
 void BM_ReplayPipelabRoad(benchmark::State& state, const char* name) {
-  std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/in_process/" + name + ".txt");
-  std::stringstream script;
-  script << file.rdbuf();
-  const ProgramTable table = {
-      {"pipelab", make_program<pipelab::Pipelab>},
-      {"rillpick", make_program<EndOfRoad>},
-      {"tubelab", make_program<EndOfRoad>},
-  };
-  for (auto _ : state) {
-    std::istringstream in(script.str());
-    std::ostringstream out, err;
-    benchmark::DoNotOptimize(replay(in, out, err, table));
-  }
+  replay_road(state, name,
+              {
+                  {"pipelab", make_program<pipelab::Pipelab>},
+                  {"rillpick", make_program<EndOfRoad>},
+                  {"tubelab", make_program<EndOfRoad>},
+              });
 }
-BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, flow_through_pipes, "pipelab_flow")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, resistance_in_series, "pipelab_series")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, resistance_in_parallel, "pipelab_parallel")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, limitations_to_tubelab, "pipelab_limits")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, escape_to_the_menu, "pipelab_escape")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, flow_through_pipes, "in_process/pipelab_flow.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, resistance_in_series, "in_process/pipelab_series.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, resistance_in_parallel, "in_process/pipelab_parallel.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, limitations_to_tubelab, "in_process/pipelab_limits.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPipelabRoad, escape_to_the_menu, "in_process/pipelab_escape.txt")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform

@@ -1,6 +1,11 @@
-# Warnings as errors on the project's own code.
+# The project's own code is built with warnings on; with TAVEMONT_WERROR
+# (./test and so CI) they are errors. A plain, Release or distribution build
+# leaves it off: the next compiler's new warnings must not stop a packager.
 function(tavemont_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(TAVEMONT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # tavemont_library(NAME SOURCES ... [LIBS ...])
@@ -34,5 +39,7 @@ function(tavemont_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  # Where the benchmarks find the replays they run.
+  target_compile_definitions(${name} PRIVATE TAVEMONT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   tavemont_warnings(${name})
 endfunction()

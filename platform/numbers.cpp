@@ -16,7 +16,6 @@ std::string number_text(float value) {
   if (std::isnan(value)) return " NaN";
   if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
   if (value == 0.0f) return " 0";
-  const std::string sign = value < 0 ? "-" : " ";
   // Seven significant digits correctly rounded from the float's exact value
   // (a float widens to a double exactly, and printf rounds correctly).
   char buf[32];
@@ -31,26 +30,29 @@ std::string number_text(float value) {
 
   // Digits the fixed form needs: the integer part, or the zeros after the point.
   const int fixed_digits = exponent >= 0 ? std::max(n, exponent + 1) : n - exponent - 1;
-  std::string text;
+  // Built by appending to one string: concatenating temporaries here makes
+  // GCC 12 at -O3 report a false -Wrestrict inside std::string.
+  std::string text(1, value < 0 ? '-' : ' ');
+  const std::string_view all_digits(digits);
   if (fixed_digits <= 7) {
     if (exponent >= 0) {
-      if (n <= exponent + 1) {
-        text = digits + std::string(static_cast<std::size_t>(exponent + 1 - n), '0');
+      const auto whole = static_cast<std::size_t>(exponent + 1);
+      if (digits.size() <= whole) {
+        text.append(all_digits).append(whole - digits.size(), '0');
       } else {
-        text = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-               digits.substr(static_cast<std::size_t>(exponent + 1));
+        text.append(all_digits.substr(0, whole)).append(1, '.').append(all_digits.substr(whole));
       }
     } else {
-      text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+      text.append(1, '.').append(static_cast<std::size_t>(-exponent - 1), '0').append(all_digits);
     }
   } else {
-    text = digits.substr(0, 1);
-    if (n > 1) text += "." + digits.substr(1);
+    text.append(all_digits.substr(0, 1));
+    if (n > 1) text.append(1, '.').append(all_digits.substr(1));
     char e[16];
     std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    text += e;
+    text.append(e);
   }
-  return sign + text;
+  return text;
 }
 
 namespace {

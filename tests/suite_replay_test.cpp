@@ -32,20 +32,10 @@ TEST(SuiteReplay, StartProgramToProgramMenuToWholesimAndBackToQuit) {
   EXPECT_EQ(handovers, 3);
 }
 
-TEST(SuiteReplay, AProgramNotBuiltShowsTheDiskPromptAndFailsOnTheRetry) {
-  // The first program-menu item whose run-name link the build did not make.
-  const char* items[] = {"rillpick", "tuftsim", "earlysim", "tailsim", "wholesim", "bufsim"};
-  const char* bin_dir = std::getenv("TAVEMONT_BIN");
-  const std::string bin = bin_dir != nullptr ? bin_dir : ".";
-  int item = 0;
-  for (int k = 1; k <= 6 && item == 0; ++k) {
-    if (!std::filesystem::exists(bin + "/" + items[k - 1])) item = k;
-  }
-  if (item == 0) GTEST_SKIP() << "every program of the menu is built";
-  std::string script = "start waypick\ndrive C\n";
-  for (int k = 1; k < item; ++k) script += "key Down\n";
-  script += "key Enter\nscreen\nkey Space\nscreen\n";
-  const std::string file = ::testing::TempDir() + "suite_not_built.txt";
+TEST(SuiteReplay, AMissingProgramShowsTheDiskPromptAndFailsOnTheRetry) {
+  // Menu item 1, whose program file is not on the disk.
+  const std::string script = "start waypick\ndrive C\nmissing rillpick\nkey Enter\nscreen\nkey Space\nscreen\n";
+  const std::string file = ::testing::TempDir() + "suite_missing_program.txt";
   std::ofstream(file) << script;
 
   const Outcome outcome = replay_through_binary(file);

@@ -2,7 +2,10 @@
 // Gauss-Jordan elimination inside an under-relaxed fixed-point iteration, an
 // outer loop on the proximal reabsorption coefficient, and the total
 // nephron's tubuloglomerular feedback on the afferent resistance.
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "simulations/nephron/nephron_model.h"
@@ -12,6 +15,53 @@ namespace nephron {
 namespace {
 constexpr std::int32_t seconds_per_day = 86400;
 constexpr std::int32_t run_time_limit = 90;
+
+// Everything a round of the feedback loop reads that an earlier round may
+// have changed: the afferent resistance, the four flows, the tubular
+// coefficient and the capillary protein (the solver derives all else from
+// these and from constants). As bits, so that two rounds starting from equal
+// states do exactly the same arithmetic.
+using FeedbackState = std::array<std::uint32_t, 7>;
+
+FeedbackState feedback_state(const NephronModel& model) {
+  const auto& flow = model.flow_unknowns;
+  return {std::bit_cast<std::uint32_t>(model.afferent_resistance),
+          std::bit_cast<std::uint32_t>(flow[1]),
+          std::bit_cast<std::uint32_t>(flow[2]),
+          std::bit_cast<std::uint32_t>(flow[3]),
+          std::bit_cast<std::uint32_t>(flow[4]),
+          std::bit_cast<std::uint32_t>(model.tubular_coefficient),
+          std::bit_cast<std::uint32_t>(model.mean_capillary_protein)};
+}
+
+// Brent's cycle detection on the loop's state: the state is saved at the
+// start and again after 1, 2, 4, 8, ... more rounds, and every round is
+// compared with the latest saved one. The loop is deterministic, so once a
+// state comes back it goes round the same cycle for ever; this finds the
+// cycle and its length within about twice the rounds of its first repeat,
+// in constant memory.
+class RepeatDetector {
+ public:
+  explicit RepeatDetector(const FeedbackState& start) : saved_(start) {}
+  // The state after one more round; true when it equals the saved one.
+  bool repeats(const FeedbackState& state) {
+    ++since_saved_;
+    if (state == saved_) return true;
+    if (since_saved_ == power_) {
+      saved_ = state;
+      power_ *= 2;
+      since_saved_ = 0;
+    }
+    return false;
+  }
+  long cycle_length() const { return since_saved_; }
+
+ private:
+  FeedbackState saved_;
+  long power_ = 1;
+  long since_saved_ = 0;
+};
+
 }  // namespace
 
 NephronOptions wholesim_options() {
@@ -136,6 +186,7 @@ void NephronModel::solve_hemodynamics() {
     } while (change > options.convergence_limit);
 
     const float pa = options.uses_perfusion_pressure ? perfusion_pressure : arterial_pressure;
+    network_results_written = true;
     glomerular_pressure = pa - flow[1] * afferent_resistance;
     bowman_pressure = glomerular_pressure - oncotic_pressure - flow[2] / filtration_coefficient;
     peritubular_pressure = (flow[1] - flow[4]) * venous_resistance;
@@ -176,6 +227,8 @@ void NephronModel::autoregulate_afferent() {
   if (std::fabs(error) < 0.05f) return;
   const float target = feedback_target_flow + error / (feedback_gain + 1.0f);
   float rounds = 0.0f;
+  RepeatDetector detector(feedback_state(*this));
+  float last_round = options.feedback_round_limit;
   for (;;) {
     solve_hemodynamics();
     const float deviation = flow_unknowns[3] - target;
@@ -194,10 +247,26 @@ void NephronModel::autoregulate_afferent() {
     rounds = rounds + 1.0f;
     ++counts.feedback_rounds;
     // Some inputs (renin near the bottom of its range) make the feedback
-    // oscillate between two resistances; a converging run never needs a
-    // tenth of this many rounds. The run's 90 seconds stay the last guard.
-    if (rounds >= options.feedback_round_limit) {
-      counts.feedback_round_limit_hit = true;
+    // oscillate for ever. Such a loop comes back to a state it had before
+    // (within some tens of thousands of rounds for every input found) and
+    // from there goes round the same cycle: it can never settle. The round
+    // limit would end it in the state it has a whole number of cycles before
+    // the limit, so the loop runs on only to that state (less than one more
+    // cycle) and fails there: the run's results are those of the limit,
+    // reached in a few milliseconds.
+    if (options.detect_feedback_repeats && !counts.feedback_repeat_detected &&
+        detector.repeats(feedback_state(*this))) {
+      counts.feedback_repeat_detected = true;
+      counts.feedback_repeat_round = counts.feedback_rounds;
+      counts.feedback_cycle_length = detector.cycle_length();
+      const float cycle = static_cast<float>(detector.cycle_length());
+      last_round = rounds + std::fmod(options.feedback_round_limit - rounds, cycle);
+    }
+    // The round limit also ends a loop that would wander without repeating;
+    // a converging run never needs a tenth of this many rounds. The run's 90
+    // seconds stay the last guard.
+    if (rounds >= last_round) {
+      counts.feedback_round_limit_hit = !counts.feedback_repeat_detected;
       failure_code = 1.0f;
       return;
     }

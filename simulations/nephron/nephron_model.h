@@ -35,10 +35,16 @@ struct NephronOptions {
   // Rounds of the tubuloglomerular feedback loop before the run gives up with
   // failure code 1. Close to the inputs where the feedback starts to
   // oscillate, converging runs need many thousand rounds (the feedback scan
-  // benchmark shows the largest count it finds); a round costs a couple of
-  // microseconds, so even this limit ends an oscillating run in about two
-  // seconds instead of the 90 of the run's time limit.
+  // benchmark shows the largest count it finds). An oscillating loop that
+  // repeats a state ends long before (detect_feedback_repeats); this is the
+  // backstop for one that would wander without ever repeating: a round costs
+  // a couple of microseconds, so it ends in about two seconds instead of the
+  // 90 of the run's time limit.
   float feedback_round_limit = 1000000.0f;
+  // A feedback loop whose state repeats exactly can never settle: it is
+  // ended within one more cycle, in the state the round limit would leave.
+  // Tests turn it off to compare with the loop that runs to its limit.
+  bool detect_feedback_repeats = true;
   // The 25 iterations per pass of either linear system.
   float iteration_limit = 25.0f;
 };
@@ -57,9 +63,12 @@ struct SolveCounts {
   long feedback_rounds = 0;  // rounds of the feedback loop after the first solve
   long duct_passes = 0;
   long duct_iterations = 0;
-  float last_pass_iterations = 0;  // iterations of the latest network pass
-  float last_change = 0;           // change of the fourth flow in the latest iteration
-  bool feedback_round_limit_hit = false;
+  float last_pass_iterations = 0;         // iterations of the latest network pass
+  float last_change = 0;                  // change of the fourth flow in the latest iteration
+  bool feedback_round_limit_hit = false;  // the loop ran to its round limit
+  bool feedback_repeat_detected = false;  // the loop came back to an earlier state (and ended early)
+  long feedback_repeat_round = 0;         // the round at which it was found
+  long feedback_cycle_length = 0;         // rounds between the two equal states
   bool duct_pass_limit_hit = false;
 };
 
@@ -107,6 +116,9 @@ class NephronModel {
   std::array<std::array<float, 6>, 5> solver_matrix{};  // rows 1..4, columns 1..5
   std::int32_t run_start_time = 0;
   float failure_code = 0;
+  // Set by every pass of the network that writes its results; a driver that
+  // must know whether its run computed them clears it first.
+  bool network_results_written = false;
   MedullaryLevels medullary_levels;
 
   // --- subject

@@ -89,7 +89,8 @@ TEST_F(Wholesim, FailureCodesOfInputCombinations) {
                               std::to_string(c.in.adh) + " " + std::to_string(c.in.nerve) + " " +
                               std::to_string(c.in.renin);
     EXPECT_EQ(run(c.in), c.code) << label;
-    const bool solver_failed = model.counts.feedback_round_limit_hit || model.counts.duct_pass_limit_hit;
+    const bool solver_failed = model.counts.feedback_round_limit_hit || model.counts.feedback_repeat_detected ||
+                               model.counts.duct_pass_limit_hit;
     EXPECT_EQ(model.failure_code, expected_classification(solver_failed ? 1.0f : 0.0f)) << label;
   }
 }
