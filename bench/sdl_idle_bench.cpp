@@ -27,6 +27,26 @@ double cpu_seconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Input from another thread, as the window receives it: Enter, and a left
+// click (down, then up 50 ms later).
+void push_enter() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  event.key.keysym.sym = SDLK_RETURN;
+  SDL_PushEvent(&event);
+}
+
+void push_left_click() {
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&event);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
 // The window under SDL's dummy video driver, with the suite's 16-colour
 // screen cleared in 15 on 1.
 struct DummyWindow {
@@ -78,11 +98,7 @@ void BM_SdlIdleAtTheContinueButton(benchmark::State& state) {
   for (auto _ : state) {
     std::thread enter([] {
       std::this_thread::sleep_for(std::chrono::seconds(5));
-      SDL_Event event{};
-      event.type = SDL_KEYDOWN;
-      event.key.keysym.scancode = SDL_SCANCODE_RETURN;
-      event.key.keysym.sym = SDLK_RETURN;
-      SDL_PushEvent(&event);
+      push_enter();
     });
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
@@ -105,13 +121,7 @@ void BM_SdlIdleAtTheReservoirClick(benchmark::State& state) {
   for (auto _ : state) {
     std::thread click([] {
       std::this_thread::sleep_for(std::chrono::seconds(5));
-      for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        SDL_PushEvent(&event);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
+      push_left_click();
     });
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
@@ -196,19 +206,9 @@ void BM_SdlIdleDuringACollection(benchmark::State& state) {
   for (auto _ : state) {
     std::thread input([] {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        SDL_PushEvent(&event);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
+      push_left_click();
       std::this_thread::sleep_for(std::chrono::milliseconds(6400));
-      SDL_Event event{};
-      event.type = SDL_KEYDOWN;
-      event.key.keysym.scancode = SDL_SCANCODE_RETURN;
-      event.key.keysym.sym = SDLK_RETURN;
-      SDL_PushEvent(&event);
+      push_enter();
     });
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();

@@ -18,44 +18,34 @@ const platform::ProgramTable kTable = {
     {"tubelab", platform::make_program<ProgramMenuStandIn>},
 };
 
-Replayed road(const std::string& name) { return replay("in_process/" + name + ".txt", kTable); }
-
-TEST(PipelabReplay, FlowThroughPipesAndBackToTheTopics) {
-  const Replayed r = road("pipelab_flow");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(matches_expected(r.output, "in_process/pipelab_flow.expected"));
-  ASSERT_FALSE(r.screens.empty());
-  EXPECT_TRUE(shows(r.screens.back(), 4, "<* Flow through pipes>"));
-}
-
-TEST(PipelabReplay, ResistanceInSeriesAndBackToTheTopics) {
-  const Replayed r = road("pipelab_series");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(matches_expected(r.output, "in_process/pipelab_series.expected"));
-  ASSERT_FALSE(r.screens.empty());
-  EXPECT_TRUE(shows(r.screens.back(), 6, " * Resistance in series"));
-}
-
-TEST(PipelabReplay, ResistanceInParallelAndBackToTheTopics) {
-  const Replayed r = road("pipelab_parallel");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(matches_expected(r.output, "in_process/pipelab_parallel.expected"));
-  ASSERT_FALSE(r.screens.empty());
-  EXPECT_TRUE(shows(r.screens.back(), 8, " * Resistance in parallel"));
-}
-
-TEST(PipelabReplay, TheLimitationsChainToTubelab) {
-  const Replayed r = road("pipelab_limits");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(matches_expected(r.output, "in_process/pipelab_limits.expected"));
-  EXPECT_NE(r.output.find("handover pipelab -> tubelab chained\nend: suite ended"), std::string::npos);
-}
-
-TEST(PipelabReplay, EscInAChapterChainsToTheMenu) {
-  const Replayed r = road("pipelab_escape");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(matches_expected(r.output, "in_process/pipelab_escape.expected"));
-  EXPECT_NE(r.output.find("handover pipelab -> rillpick chained\nend: suite ended"), std::string::npos);
+TEST(PipelabReplay, EachRoadAsKept) {
+  struct Road {
+    const char* name;
+    int row;               // of the last screen: the topic marked in the menu ...
+    const char* shows;     // ... or nothing for a road that hands over
+    const char* handover;  // "" for none
+  };
+  const Road roads[] = {
+      {"pipelab_flow", 4, "<* Flow through pipes>", ""},
+      {"pipelab_series", 6, " * Resistance in series", ""},
+      {"pipelab_parallel", 8, " * Resistance in parallel", ""},
+      {"pipelab_limits", 0, "", "handover pipelab -> tubelab chained\nend: suite ended"},
+      {"pipelab_escape", 0, "", "handover pipelab -> rillpick chained\nend: suite ended"},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    const std::string name = std::string("in_process/") + road.name;
+    const Replayed r = replay(name + ".txt", kTable);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(matches_expected(r.output, name + ".expected"));
+    ASSERT_FALSE(r.screens.empty());
+    if (road.row > 0) {
+      EXPECT_TRUE(shows(r.screens.back(), road.row, road.shows));
+      EXPECT_NE(r.output.find("end: script spent"), std::string::npos);
+    } else {
+      EXPECT_NE(r.output.find(road.handover), std::string::npos) << r.output;
+    }
+  }
 }
 
 }  // namespace

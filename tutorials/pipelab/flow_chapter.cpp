@@ -22,8 +22,11 @@ constexpr Shape kRigidPipes[] = {
     filled_circle(230, 120, 14, kWhite), filled_box(230, 106, 260, 134, kWhite), filled_circle(260, 120, 14, kGrey),
 };
 
-// The rows of the pressure places (top, middle and bottom pipe) and of the
-// flow column's values.
+// The columns of the labels at the pipes' two ends, and the rows of the
+// pressure places (top, middle and bottom pipe) and of the flow column's
+// values.
+constexpr PressureEnd kLeftEnd{27, 25, 25};
+constexpr PressureEnd kRightEnd{37, 36, 35};
 constexpr int kPressureRows[] = {6, 10, 16};
 constexpr int kFlowRows[] = {7, 12, 18};
 constexpr int kFlowColumn = 29;
@@ -48,11 +51,9 @@ void draw_rigid_pipes(platform::Screen& screen) { draw_shapes(screen, kRigidPipe
 FlowChapter::FlowChapter(Lab& lab) : lab_(lab) {}
 
 void FlowChapter::run() {
-  FlowStep step = FlowStep::kOpening;
-  while (step != FlowStep::kDone) {
-    perform(step);
-    step = follow(lab_, flow_branch(step, facts_));
-  }
+  run_steps(
+      lab_, FlowStep::kOpening, FlowStep::kDone, [this](FlowStep step) { perform(step); },
+      [this](FlowStep step) { return flow_branch(step, facts_); });
 }
 
 float FlowChapter::ask(std::string_view question, std::initializer_list<std::string_view> items) {
@@ -93,31 +94,24 @@ float FlowChapter::read_pressure(std::string_view question, int entry_row, int m
   return value;
 }
 
-// "P", the value at each pipe and "mmHg". A value typed again blanks all of
-// the one before it (at least the three cells of a first entry).
-void FlowChapter::print_left_labels(std::string_view text) {
+// "P", the value at each pipe and "mmHg" at one end. A value typed again
+// blanks all of the one before it (at least the three cells of a first
+// entry).
+void FlowChapter::print_labels(const PressureEnd& end, std::string_view text, std::size_t& shown) {
   platform::Screen& screen = lab_.screen();
-  const std::string blanks(std::max<std::size_t>(3, left_shown_), ' ');
-  print_at(screen, 3, 27, "P");
+  const std::string blanks(std::max<std::size_t>(3, shown), ' ');
+  print_at(screen, 3, end.p_column, "P");
   for (const int row : kPressureRows) {
-    print_at(screen, row, 25, blanks);
-    print_at(screen, row, 25, text);
+    print_at(screen, row, end.value_column, blanks);
+    print_at(screen, row, end.value_column, text);
   }
-  print_at(screen, 20, 25, "mmHg");
-  left_shown_ = text.size();
+  print_at(screen, 20, end.unit_column, "mmHg");
+  shown = text.size();
 }
 
-void FlowChapter::print_right_labels(std::string_view text) {
-  platform::Screen& screen = lab_.screen();
-  const std::string blanks(std::max<std::size_t>(3, right_shown_), ' ');
-  print_at(screen, 3, 37, "P");
-  for (const int row : kPressureRows) {
-    print_at(screen, row, 36, blanks);
-    print_at(screen, row, 36, text);
-  }
-  print_at(screen, 20, 35, "mmHg");
-  right_shown_ = text.size();
-}
+void FlowChapter::print_left_labels(std::string_view text) { print_labels(kLeftEnd, text, left_shown_); }
+
+void FlowChapter::print_right_labels(std::string_view text) { print_labels(kRightEnd, text, right_shown_); }
 
 void FlowChapter::draw_pipes_and_labels() {
   draw_rigid_pipes(lab_.screen());

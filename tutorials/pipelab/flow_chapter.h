@@ -65,6 +65,12 @@ Branch<FlowStep> flow_branch(FlowStep step, const FlowFacts& facts);
 // The three lines printed in colour 13 under a refused pressure, or none.
 std::optional<std::array<std::string_view, 3>> pressure_refusal(float pressure);
 
+// Where the labels of one end of the pipes stand: "P", the pressure at each
+// pipe, "mmHg".
+struct PressureEnd {
+  int p_column, value_column, unit_column;
+};
+
 class FlowChapter {
  public:
   explicit FlowChapter(Lab& lab);
@@ -73,6 +79,7 @@ class FlowChapter {
  private:
   void perform(FlowStep step);
   float read_pressure(std::string_view question, int entry_row, int message_row);
+  void print_labels(const PressureEnd& end, std::string_view text, std::size_t& shown);
   void print_left_labels(std::string_view text);
   void print_right_labels(std::string_view text);
   void draw_pipes_and_labels();

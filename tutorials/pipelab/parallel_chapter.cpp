@@ -34,11 +34,9 @@ void draw_question_lines(platform::Screen& screen) {
 ParallelChapter::ParallelChapter(Lab& lab) : lab_(lab) {}
 
 void ParallelChapter::run() {
-  ParallelStep step = ParallelStep::kOpening;
-  while (step != ParallelStep::kDone) {
-    perform(step);
-    step = follow(lab_, parallel_branch(step, facts_));
-  }
+  run_steps(
+      lab_, ParallelStep::kOpening, ParallelStep::kDone, [this](ParallelStep step) { perform(step); },
+      [this](ParallelStep step) { return parallel_branch(step, facts_); });
 }
 
 void ParallelChapter::print_first_summary() {
@@ -62,34 +60,17 @@ void ParallelChapter::perform(ParallelStep step) {
       draw_one_tube(screen);
       kit.continue_button(1);
       break;
-    case S::kInlet:
-      facts_.value = ask_inlet_pressure(lab_);
-      facts_.inlet_text = plain_text(facts_.value);
-      if (!inlet_warning(facts_.value)) {
-        facts_.inlet = facts_.value;
-        print_pressure_labels(screen, "Inlet", facts_.inlet_text, 3, 3);
-      }
-      break;
-    case S::kOutlet:
-      facts_.value = ask_outlet_pressure(lab_);
-      facts_.outlet_text = plain_text(facts_.value);
-      if (!outlet_warning(facts_.value, facts_.inlet)) {
-        facts_.outlet = facts_.value;
-        print_pressure_labels(screen, "Outlet", facts_.outlet_text, 16, 16);
-      }
-      break;
-    case S::kTime:
-      facts_.collection_time = ask_collection_time(lab_);
-      if (facts_.collection_time < kShortestTime) kit.erase_last_box();
-      break;
+    case S::kInlet: take_entry(lab_, Entry::kInlet, facts_.entries); break;
+    case S::kOutlet: take_entry(lab_, Entry::kOutlet, facts_.entries); break;
+    case S::kTime: take_entry(lab_, Entry::kTime, facts_.entries); break;
     case S::kOneTubeRun:
       screen.cls();
-      run_tube_collection(lab_, facts_.inlet, facts_.outlet, facts_.collection_time, collected_flow_[0],
-                          collected_volume_[0], 0);
+      run_tube_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time,
+                          collected_flow_[0], collected_volume_[0], 0);
       facts_.flow_texts[0] = plain_text(collected_flow_[0]);
       facts_.volume_texts[0] = plain_text(collected_volume_[0]);
-      facts_.time_texts[0] = whole_text(facts_.collection_time);
-      facts_.dp_text = plain_text(facts_.inlet - facts_.outlet);
+      facts_.time_texts[0] = whole_text(facts_.entries.collection_time);
+      facts_.dp_text = plain_text(facts_.entries.inlet - facts_.entries.outlet);
       break;
     case S::kParallelPair:
       kit.box_only("Now let's add a second tube, only this time we'll connect the two identical tubes in parallel.");
@@ -102,8 +83,8 @@ void ParallelChapter::perform(ParallelStep step) {
           "the single tube.");
       draw_parallel_inlet_lines(screen);
       // "mmHg" of the inlet one column further left than its name.
-      print_pressure_labels(screen, "Inlet", facts_.inlet_text, 3, 2);
-      print_pressure_labels(screen, "Outlet", facts_.outlet_text, 20, 20);
+      print_pressure_labels(screen, "Inlet", facts_.entries.inlet_text, 3, 2);
+      print_pressure_labels(screen, "Outlet", facts_.entries.outlet_text, 20, 20);
       kit.continue_button(1);
       break;
     case S::kMakePrediction:
@@ -121,11 +102,11 @@ void ParallelChapter::perform(ParallelStep step) {
       screen.fill_box(0, 0, 320, 96, 0);
       break;
     case S::kParallelRun:
-      run_parallel_collection(lab_, facts_.inlet, facts_.outlet, facts_.collection_time, collected_flow_[1],
-                              collected_volume_[1]);
+      run_parallel_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time,
+                              collected_flow_[1], collected_volume_[1]);
       facts_.volume_texts[1] = plain_text(collected_volume_[1]);
       facts_.flow_texts[1] = plain_text(collected_flow_[1]);
-      facts_.time_texts[1] = whole_text(facts_.collection_time);
+      facts_.time_texts[1] = whole_text(facts_.entries.collection_time);
       break;
     case S::kFeedback:
       kit.box_only(feedback_text(facts_.prediction));
@@ -134,10 +115,10 @@ void ParallelChapter::perform(ParallelStep step) {
       break;
     case S::kCalculate: kit.box_coords = {3, 3, 10, 37}; break;
     case S::kSingleResistance:
-      facts_.resistance_texts[0] = resistance_text(facts_.inlet - facts_.outlet, collected_flow_[0]);
+      facts_.resistance_texts[0] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_flow_[0]);
       break;
     case S::kPairResistance:
-      facts_.resistance_texts[1] = resistance_text(facts_.inlet - facts_.outlet, collected_flow_[1]);
+      facts_.resistance_texts[1] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_flow_[1]);
       break;
     case S::kUpdateSummary:
       kit.page("Let's update our data summary...");

@@ -12,6 +12,7 @@
 
 #include "tutorials/pipelab/lab.h"
 #include "tutorials/pipelab/script.h"
+#include "tutorials/pipelab/tube_entries.h"
 
 namespace pipelab {
 
@@ -46,10 +47,8 @@ enum class ParallelStep {
 };
 
 struct ParallelFacts {
-  float inlet = 0, outlet = 0;
-  float value = 0;
-  std::int32_t collection_time = 0;
-  std::string inlet_text, outlet_text, dp_text;
+  Entries entries;
+  std::string dp_text;
   std::string time_texts[2], volume_texts[2], flow_texts[2];  // one tube, two in parallel
   std::string resistance_texts[2];
   float prediction = 0;

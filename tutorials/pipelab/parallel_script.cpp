@@ -42,16 +42,9 @@ Branch<ParallelStep> parallel_branch(ParallelStep step, const ParallelFacts& f) 
               S::kOneTube};
     case S::kOneTube:
       return {{{"We'll apply a pressure difference across it and measure the flow as before."}}, S::kInlet};
-    case S::kInlet:
-      if (const auto warning = inlet_warning(f.value)) return {{{std::string(*warning), 1, true}}, S::kInlet};
-      return {{}, S::kOutlet};
-    case S::kOutlet:
-      if (const auto warning = outlet_warning(f.value, f.inlet))
-        return {{{std::string(*warning), 1, true}}, S::kOutlet};
-      return {{}, S::kTime};
-    case S::kTime:
-      if (f.collection_time < kShortestTime) return {{{std::string(kShortTimeWarning), 2, true}}, S::kTime};
-      return {{}, S::kOneTubeRun};
+    case S::kInlet: return after_entry(Entry::kInlet, f.entries, S::kInlet, S::kOutlet);
+    case S::kOutlet: return after_entry(Entry::kOutlet, f.entries, S::kOutlet, S::kTime);
+    case S::kTime: return after_entry(Entry::kTime, f.entries, S::kTime, S::kOneTubeRun);
     case S::kOneTubeRun: return {{}, S::kParallelPair};
     case S::kParallelPair: return {{{"...and let's measure the flow."}}, S::kSameDrivingPressure};
     case S::kSameDrivingPressure:

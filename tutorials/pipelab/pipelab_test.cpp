@@ -9,17 +9,10 @@ namespace {
 
 using namespace testing;
 
-// Runs the program until it hands over.
 platform::HandOver run_to_handover(Rig& rig, const std::vector<Input>& inputs) {
   rig.script(inputs);
   Pipelab program(rig.machine());
-  try {
-    program.main();
-  } catch (const platform::HandOver& handover) {
-    return handover;
-  }
-  ADD_FAILURE() << "no hand-over";
-  return {};
+  return dialogs::testing_rig::run_to_handover(program);
 }
 
 TEST(Pipelab, TopicsAreMarkedAtEveryVisitAndTheFourthChainsToTubelab) {

@@ -39,4 +39,14 @@ Step follow(Lab& lab, const Branch<Step>& branch) {
   return branch.next;
 }
 
+// A chapter from `first` to `done`: each step performed (drawn, asked,
+// waited for), then the branch its rules give followed to the next.
+template <typename Step, typename Perform, typename Rules>
+void run_steps(Lab& lab, Step first, Step done, Perform perform, Rules rules) {
+  for (Step step = first; step != done;) {
+    perform(step);
+    step = follow(lab, rules(step));
+  }
+}
+
 }  // namespace pipelab

@@ -13,11 +13,9 @@ namespace pipelab {
 SeriesChapter::SeriesChapter(Lab& lab) : lab_(lab) {}
 
 void SeriesChapter::run() {
-  SeriesStep step = SeriesStep::kOpening;
-  while (step != SeriesStep::kDone) {
-    perform(step);
-    step = follow(lab_, series_branch(step, facts_));
-  }
+  run_steps(
+      lab_, SeriesStep::kOpening, SeriesStep::kDone, [this](SeriesStep step) { perform(step); },
+      [this](SeriesStep step) { return series_branch(step, facts_); });
 }
 
 // Run `which` (0 one tube, 1 two in series) with the pressures and the time,
@@ -25,8 +23,8 @@ void SeriesChapter::run() {
 void SeriesChapter::run_collection(float layout, int which) {
   const auto w = static_cast<std::size_t>(which);
   lab_.screen().cls();
-  run_tube_collection(lab_, facts_.inlet, facts_.outlet, facts_.collection_time, collected_flow_[w],
-                      collected_volume_[w], layout);
+  run_tube_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time,
+                      collected_flow_[w], collected_volume_[w], layout);
   facts_.flow_texts[w] = plain_text(collected_flow_[w]);
   facts_.volume_texts[w] = plain_text(collected_volume_[w]);
 }
@@ -50,30 +48,13 @@ void SeriesChapter::perform(SeriesStep step) {
       draw_one_tube(screen);
       kit.continue_button(1);
       break;
-    case S::kInlet:
-      facts_.value = ask_inlet_pressure(lab_);
-      facts_.inlet_text = plain_text(facts_.value);
-      if (!inlet_warning(facts_.value)) {
-        facts_.inlet = facts_.value;
-        print_pressure_labels(screen, "Inlet", facts_.inlet_text, 3, 3);
-      }
-      break;
-    case S::kOutlet:
-      facts_.value = ask_outlet_pressure(lab_);
-      facts_.outlet_text = plain_text(facts_.value);
-      if (!outlet_warning(facts_.value, facts_.inlet)) {
-        facts_.outlet = facts_.value;
-        print_pressure_labels(screen, "Outlet", facts_.outlet_text, 16, 16);
-      }
-      break;
-    case S::kTime:
-      facts_.collection_time = ask_collection_time(lab_);
-      if (facts_.collection_time < kShortestTime) kit.erase_last_box();
-      break;
+    case S::kInlet: take_entry(lab_, Entry::kInlet, facts_.entries); break;
+    case S::kOutlet: take_entry(lab_, Entry::kOutlet, facts_.entries); break;
+    case S::kTime: take_entry(lab_, Entry::kTime, facts_.entries); break;
     case S::kOneTubeRun:
       run_collection(0, 0);
-      facts_.time_text = whole_text(facts_.collection_time);
-      facts_.dp_text = plain_text(facts_.inlet - facts_.outlet);
+      facts_.time_text = whole_text(facts_.entries.collection_time);
+      facts_.dp_text = plain_text(facts_.entries.inlet - facts_.entries.outlet);
       break;
     case S::kTwoPipes:
       kit.box_only("Now let's put 2 lengths of our pipe together end to end...");
@@ -84,8 +65,8 @@ void SeriesChapter::perform(SeriesStep step) {
       kit.box_only(
           "And...we'll apply the same pressures to the ends as in the last experiment..||So, we have the same "
           "driving pressure.");
-      print_pressure_labels(screen, "Inlet", facts_.inlet_text, 3, 3);
-      print_pressure_labels(screen, "Outlet", facts_.outlet_text, 20, 20);
+      print_pressure_labels(screen, "Inlet", facts_.entries.inlet_text, 3, 3);
+      print_pressure_labels(screen, "Outlet", facts_.entries.outlet_text, 20, 20);
       kit.continue_button(1);
       break;
     case S::kPrediction:

@@ -9,6 +9,7 @@
 
 #include "tutorials/pipelab/lab.h"
 #include "tutorials/pipelab/script.h"
+#include "tutorials/pipelab/tube_entries.h"
 
 namespace pipelab {
 
@@ -35,12 +36,9 @@ enum class SeriesStep {
 };
 
 struct SeriesFacts {
-  float inlet = 0, outlet = 0;
-  float value = 0;  // the value just typed
-  std::int32_t collection_time = 0;
+  Entries entries;
   std::string dp_text, time_text;
   std::string volume_texts[2], flow_texts[2];  // one tube, two tubes
-  std::string inlet_text, outlet_text;
   float prediction = 0;
   std::string answer_text;  // as classified: upper case, a leading "THE " gone
   float answer_class = 0;

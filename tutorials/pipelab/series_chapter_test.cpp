@@ -90,11 +90,11 @@ TEST(SeriesRules, WhatFollowsEachAnswer) {
     const char* first_page;
   };
   SeriesFacts refused_inlet;
-  refused_inlet.value = 0;
+  refused_inlet.entries.value = 0;
   SeriesFacts short_time;
-  short_time.collection_time = 4;
+  short_time.entries.collection_time = 4;
   SeriesFacts time_taken;
-  time_taken.collection_time = 5;
+  time_taken.entries.collection_time = 5;
   SeriesFacts fallback_no;
   fallback_no.answer = 2;
   SeriesFacts fallback_yes;

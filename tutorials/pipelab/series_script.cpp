@@ -20,7 +20,7 @@ int item(float answer) { return static_cast<int>(answer); }
 
 std::string result_text(std::string_view opening, const SeriesFacts& f, int run) {
   const auto r = static_cast<std::size_t>(run);
-  return join(opening, "driving pressure of (", f.inlet_text, "-", f.outlet_text, ") or ", f.dp_text,
+  return join(opening, "driving pressure of (", f.entries.inlet_text, "-", f.entries.outlet_text, ") or ", f.dp_text,
               " mmHg, we collected ", f.volume_texts[r], " ml in ", f.time_text, " seconds or ", f.flow_texts[r],
               " ml/min...");
 }
@@ -61,16 +61,9 @@ Branch<SeriesStep> series_branch(SeriesStep step, const SeriesFacts& f) {
   switch (step) {
     case S::kOpening: return {{}, S::kOnePipe};
     case S::kOnePipe: return {{}, S::kInlet};
-    case S::kInlet:
-      if (const auto warning = inlet_warning(f.value)) return {{{std::string(*warning), 1, true}}, S::kInlet};
-      return {{}, S::kOutlet};
-    case S::kOutlet:
-      if (const auto warning = outlet_warning(f.value, f.inlet))
-        return {{{std::string(*warning), 1, true}}, S::kOutlet};
-      return {{}, S::kTime};
-    case S::kTime:
-      if (f.collection_time < kShortestTime) return {{{std::string(kShortTimeWarning), 2, true}}, S::kTime};
-      return {{}, S::kOneTubeRun};
+    case S::kInlet: return after_entry(Entry::kInlet, f.entries, S::kInlet, S::kOutlet);
+    case S::kOutlet: return after_entry(Entry::kOutlet, f.entries, S::kOutlet, S::kTime);
+    case S::kTime: return after_entry(Entry::kTime, f.entries, S::kTime, S::kOneTubeRun);
     case S::kOneTubeRun: return {{{result_text("Okay...||With a ", f, 0)}}, S::kTwoPipes};
     case S::kTwoPipes: return {{}, S::kSamePressures};
     case S::kSamePressures:

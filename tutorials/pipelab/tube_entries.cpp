@@ -46,18 +46,44 @@ float ask_pressure(Lab& lab, std::string_view question) {
 
 }  // namespace
 
-float ask_inlet_pressure(Lab& lab) {
-  return ask_pressure(lab, "How many mmHg of pressure should we apply to the INLET end of the pipe?");
+void take_entry(Lab& lab, Entry entry, Entries& e) {
+  switch (entry) {
+    case Entry::kInlet:
+      e.value = ask_pressure(lab, "How many mmHg of pressure should we apply to the INLET end of the pipe?");
+      if (inlet_warning(e.value)) return;
+      e.inlet = e.value;
+      e.inlet_text = plain_text(e.value);
+      print_pressure_labels(lab.screen(), "Inlet", e.inlet_text, 3, 3);
+      return;
+    case Entry::kOutlet:
+      e.value = ask_pressure(lab, "How many mmHg of pressure should we apply to the OUTLET end of the pipe?");
+      if (outlet_warning(e.value, e.inlet)) return;
+      e.outlet = e.value;
+      e.outlet_text = plain_text(e.value);
+      print_pressure_labels(lab.screen(), "Outlet", e.outlet_text, 16, 16);
+      return;
+    case Entry::kTime:
+      lab.screen().fill_box(0, 1, 320, 80, 0);
+      lab.kit.box_only("For how many seconds should we collect the flow?");
+      e.collection_time = read_whole_at(lab, 6, 23);
+      if (e.collection_time < kShortestTime) lab.kit.erase_last_box();
+      return;
+  }
 }
 
-float ask_outlet_pressure(Lab& lab) {
-  return ask_pressure(lab, "How many mmHg of pressure should we apply to the OUTLET end of the pipe?");
-}
-
-std::int32_t ask_collection_time(Lab& lab) {
-  lab.screen().fill_box(0, 1, 320, 80, 0);
-  lab.kit.box_only("For how many seconds should we collect the flow?");
-  return read_whole_at(lab, 6, 23);
+std::optional<Page> entry_refusal(Entry entry, const Entries& e) {
+  std::optional<std::string_view> warning;
+  float mode = 1;
+  switch (entry) {
+    case Entry::kInlet: warning = inlet_warning(e.value); break;
+    case Entry::kOutlet: warning = outlet_warning(e.value, e.inlet); break;
+    case Entry::kTime:
+      if (e.collection_time < kShortestTime) warning = kShortTimeWarning;
+      mode = 2;
+      break;
+  }
+  if (!warning) return std::nullopt;
+  return Page{std::string(*warning), mode, true};
 }
 
 void print_pressure_labels(platform::Screen& screen, std::string_view name, std::string_view text, int column,
@@ -94,7 +120,8 @@ void print_data_summary(platform::Screen& screen, const SummaryHeadings& h, cons
   const auto values_row = [&](int row, std::string_view label, const std::array<std::string, 4>& values) {
     cells.text(row, 1, label);
     for (int i = 0; i < h.values; ++i) {
-      cells.value(row, h.value_columns[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)]);
+      cells.value(row, h.value_columns[static_cast<std::size_t>(i)],
+                  dialogs::CellValue(values[static_cast<std::size_t>(i)]));
     }
   };
   values_row(18, "1 tube", one_tube);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "tutorials/pipelab/lab.h"
+#include "tutorials/pipelab/script.h"
 
 namespace pipelab {
 
@@ -23,12 +24,30 @@ std::optional<std::string_view> outlet_warning(float outlet, float inlet);
 extern const std::string_view kShortTimeWarning;
 inline constexpr std::int32_t kShortestTime = 5;
 
-// The box, the line typed at (7, 11) and the box erased; the value is
-// checked by the caller.
-float ask_inlet_pressure(Lab& lab);
-float ask_outlet_pressure(Lab& lab);
-// Rows 1 to 10 cleared, the box and the whole number typed at (6, 23).
-std::int32_t ask_collection_time(Lab& lab);
+// What the entries hold: the value just typed and, once taken, the
+// pressures with their texts and the time.
+struct Entries {
+  float value = 0;
+  float inlet = 0, outlet = 0;
+  std::string inlet_text, outlet_text;  // the number texts as typed
+  std::int32_t collection_time = 0;
+};
+
+enum class Entry { kInlet, kOutlet, kTime };
+
+// Asks one entry: a pressure in its box, typed at (7, 11), the box erased
+// and, when taken, "Inlet" or "Outlet", the value and "mmHg" printed at rows
+// 14, 16 and 18 of column 3 or 16; the time after rows 1 to 10 are cleared,
+// typed at (6, 23), its box erased when it is too short.
+void take_entry(Lab& lab, Entry entry, Entries& entries);
+// The warning page for the entry just typed, none when it was taken.
+std::optional<Page> entry_refusal(Entry entry, const Entries& entries);
+// The rule of an entry's step: its warning and the step again, or on.
+template <typename Step>
+Branch<Step> after_entry(Entry entry, const Entries& entries, Step again, Step next) {
+  if (std::optional<Page> warning = entry_refusal(entry, entries)) return {{*warning}, again};
+  return {{}, next};
+}
 
 // "Inlet" or "Outlet", the value and "mmHg" at rows 14, 16 and 18.
 void print_pressure_labels(platform::Screen& screen, std::string_view name, std::string_view text, int column,
