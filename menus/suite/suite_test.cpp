@@ -51,6 +51,21 @@ TEST(Suite, BadScriptLineAndBadUsageFail) {
   EXPECT_EQ(run(bin_dir() + "/tavemont --replay 2>/dev/null").status, 2);
 }
 
+TEST(Suite, WithoutADisplayTheLastWordSaysWhatToDo) {
+  // Whatever SDL or its libraries print first, the suite's own message comes
+  // last and names the way out.
+  const std::string advice =
+      "Start the suite from a desktop session, or run a script without a window: "
+      "tavemont --replay FILE\n";
+  for (const std::string environment :
+       {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "env SDL_VIDEODRIVER=nosuch"}) {
+    const Outcome outcome = run(environment + " timeout 20 " + bin_dir() + "/wholesim 2>&1 >/dev/null");
+    EXPECT_EQ(outcome.status, 1) << environment;
+    EXPECT_TRUE(outcome.output.ends_with(advice)) << environment << ":\n" << outcome.output;
+    EXPECT_NE(outcome.output.find("tavemont: cannot open the window: "), std::string::npos) << outcome.output;
+  }
+}
+
 TEST(Suite, EveryRegisteredRunNameHasItsLinkBesideTheBinary) {
   std::istringstream names(TAVEMONT_RUN_NAME_LIST);
   for (std::string name; std::getline(names, name, ',');) {
