@@ -36,10 +36,15 @@ Outcome run(const std::string& command) {
 
 TEST(Suite, ReplayFromStandardInputReportsAMissingStartProgramAsError53) {
   const Outcome outcome =
-      run("printf 'start nosuchprogram\\nscreen\\n' | " + bin_dir() + "/tavemont --replay - 2>/dev/null");
+      run("printf 'missing wholesim\\nstart wholesim\\nscreen\\n' | " + bin_dir() + "/tavemont --replay - 2>/dev/null");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.output.find("File not found"), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("end: error 53: File not found\n"), std::string::npos) << outcome.output;
+  // A name the suite has no program for is a bad line of the script.
+  const Outcome unknown = run("printf 'start nosuchprogram\\n' | " + bin_dir() + "/tavemont --replay - 2>&1");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.output.find("replay: line 1: no program of the suite is called 'nosuchprogram'"), std::string::npos)
+      << unknown.output;
 }
 
 TEST(Suite, BadScriptLineAndBadUsageFail) {
