@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
+#include <string>
 
 #include "menus/rillpick/rillpick.h"
 #include "menus/waypick/waypick.h"
@@ -10,6 +12,7 @@
 #include "platform/headless/replay.h"
 #include "platform/host.h"
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/tubelab/tubelab.h"
 
 namespace platform {
 namespace {
@@ -115,6 +118,27 @@ void BM_ReplayRillpickRoads(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReplayRillpickRoads)->Unit(benchmark::kMillisecond);
+
+// tubelab's road as tests/replays/ keeps it: from its start through both
+// parts (26 screens read back) to the water-movement menu, on the virtual
+// clock.
+void BM_ReplayTubelabRoad(benchmark::State& state) {
+  std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/tubelab_road.txt");
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::string script = text.str();
+  if (script.empty()) state.SkipWithError("tests/replays/tubelab_road.txt not found");
+  const ProgramTable table = {
+      {"rillpick", make_program<rillpick::Rillpick>},
+      {"tubelab", make_program<tubelab::Tubelab>},
+  };
+  for (auto _ : state) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(replay(in, out, err, table));
+  }
+}
+BENCHMARK(BM_ReplayTubelabRoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -143,5 +144,40 @@ void BM_SdlIdleAtTheContinueButton(benchmark::State& state) {
   state.counters["cpu_percent_of_one_core"] = percent;
 }
 BENCHMARK(BM_SdlIdleAtTheContinueButton)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// tubelab's reservoir click: the wait polls the mouse, with the pointer
+// shown, until a left click; it comes from another thread after 5 seconds.
+void BM_SdlIdleAtTheReservoirClick(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::SdlBackend backend(".");
+  platform::Machine machine(backend);
+  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  machine.screen.color(15, 1);
+  machine.screen.cls();
+  machine.mouse_reset();
+  double percent = 0;
+  for (auto _ : state) {
+    std::thread click([] {
+      std::this_thread::sleep_for(std::chrono::seconds(5));
+      for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        SDL_PushEvent(&event);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    });
+    const double cpu_start = cpu_seconds();
+    const auto start = std::chrono::steady_clock::now();
+    float hit = 0;
+    std::int16_t column = 0, row = 0;
+    tutorials::wait_click_in_region(machine, 23, 11, 28, 20, hit, column, row);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
+    click.join();
+  }
+  state.counters["cpu_percent_of_one_core"] = percent;
+}
+BENCHMARK(BM_SdlIdleAtTheReservoirClick)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -39,5 +39,7 @@ function(tavemont_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  # Where the benchmarks find the replays they run.
+  target_compile_definitions(${name} PRIVATE TAVEMONT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   tavemont_warnings(${name})
 endfunction()

@@ -8,6 +8,7 @@
 #include "simulations/tailsim/tailsim.h"
 #include "simulations/tuftsim/tuftsim.h"
 #include "simulations/wholesim/wholesim.h"
+#include "tutorials/tubelab/tubelab.h"
 
 // One include and one registration line per program, both sorted by run
 // name. The build reads the registration lines (a line that starts with
@@ -17,6 +18,8 @@
 namespace menus {
 
 const platform::ProgramTable& program_table() {
+  // One registration a line: the build reads them line by line.
+  // clang-format off
   static const platform::ProgramTable table = {
       // {"runname", platform::make_program<some_namespace::SomeProgram>},
       {"bufsim", platform::make_program<bufsim::Bufsim>},
@@ -24,10 +27,12 @@ const platform::ProgramTable& program_table() {
       {"rillpick", platform::make_program<rillpick::Rillpick>},
       {"salutor", platform::make_program<salutor::Salutor>},
       {"tailsim", platform::make_program<tailsim::Tailsim>},
+      {"tubelab", platform::make_program<tubelab::Tubelab>},
       {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
       {"waypick", platform::make_program<waypick::Waypick>},
       {"wholesim", platform::make_program<wholesim::Wholesim>},
   };
+  // clang-format on
   return table;
 }
 

@@ -6,25 +6,28 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/readback.h"
 #include "platform/screen.h"
 
 namespace dialogs::testing_rig {
 
-inline const std::string kEnter = "\r";
-inline const std::string kBackspace = "\b";
-inline const std::string kEsc = "\x1b";
-inline const std::string kUp = std::string("\0H", 2);
-inline const std::string kDown = std::string("\0P", 2);
-inline const std::string kLeft = std::string("\0K", 2);
-inline const std::string kRight = std::string("\0M", 2);
-inline const std::string kF1 = std::string("\0;", 2);
+// The keys as the scripts type them (platform/keys.h spells them).
+inline const std::string kEnter{platform::keys::kEnter};
+inline const std::string kBackspace{platform::keys::kBackspace};
+inline const std::string kEsc{platform::keys::kEsc};
+inline const std::string kUp{platform::keys::kUp};
+inline const std::string kDown{platform::keys::kDown};
+inline const std::string kLeft{platform::keys::kLeft};
+inline const std::string kRight{platform::keys::kRight};
+inline const std::string kF1{platform::keys::kF1};
 
 struct Input {
   enum class Kind { kKey, kPress, kRelease, kClick, kSnapshot };
@@ -148,6 +151,48 @@ class Rig {
   platform::Machine machine_;
   std::vector<platform::Screen> snapshots_;
   bool accept_cut_texts_ = false;
+};
+
+// Runs a program's main() until the hand-over it ends with.
+template <class Program>
+platform::HandOver run_to_handover(Program& program) {
+  try {
+    program.main();
+  } catch (const platform::HandOver& handover) {
+    return handover;
+  }
+  ADD_FAILURE() << "main returned";
+  return {};
+}
+
+// A simulation with its model replaced: each run calls `results` with the
+// run's number (1 for the first), which sets the model's outputs and its
+// failure code in place of the model's set-up and run. Without `results`
+// the real model runs.
+template <class Program, class Model>
+class ModelReplaced : public Program {
+ public:
+  using Program::Program;
+  std::function<void(Model&, int)> results;
+  // Called at every run before the model, with the run step's screen drawn.
+  std::function<void()> before_run;
+  int runs = 0;
+  int inits = 0;
+
+ protected:
+  void init_model_constants() override {
+    ++inits;
+    if (!results) Program::init_model_constants();
+  }
+  void run_model() override {
+    ++runs;
+    if (before_run) before_run();
+    if (results) {
+      results(this->model(), runs);
+    } else {
+      Program::run_model();
+    }
+  }
 };
 
 }  // namespace dialogs::testing_rig

@@ -15,37 +15,10 @@ namespace {
 
 using namespace dialogs::testing_rig;
 
-// earlysim with its model replaced: each run calls `results` with the run's
-// number; without it the real model runs.
-class ScriptedEarlysim : public Earlysim {
- public:
-  using Earlysim::Earlysim;
-  std::function<void(EarlysimModel&, int)> results;
-  int runs = 0;
-
- protected:
-  void run_model() override {
-    ++runs;
-    if (results) {
-      results(model(), runs);
-    } else {
-      Earlysim::run_model();
-    }
-  }
-};
+using ScriptedEarlysim = ModelReplaced<Earlysim, EarlysimModel>;
 
 const std::vector<Input> kIntroduction = repeat(" ", 5);
 const std::vector<Input> kKeepInputs = repeat(kEnter, 4);
-
-platform::HandOver run_to_handover(Earlysim& program) {
-  try {
-    program.main();
-  } catch (const platform::HandOver& handover) {
-    return handover;
-  }
-  ADD_FAILURE() << "main returned";
-  return {};
-}
 
 std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -198,6 +171,50 @@ TEST(EarlysimCycle, ResultsThenOptionsThenQuit) {
   EXPECT_EQ(program.data_sets().at(0, 6), 100);
 }
 
+// The real model at inputs whose results are negative or vanish, through a
+// run and a review of the saved run beside itself: the screens at the
+// diagram, the table, the reviewed diagram and the reviewed table.
+std::vector<platform::Screen> run_and_review(const std::vector<std::string>& inputs) {
+  Rig rig;
+  ScriptedEarlysim program(rig.machine());
+  Script script;
+  script + kIntroduction;
+  for (const std::string& typed : inputs) script + entry(typed);
+  // The diagram and the table; saved as "Control", reviewed beside itself.
+  script + Snapshot() + Key(" ") + Snapshot() + Key("x") + pick(2) + pick(1) + pick(3) + pick(1) + pick(1) +
+      Snapshot() + Key(" ") + Snapshot() + Key("x") + pick(5);
+  rig.script(script.inputs);
+  run_to_handover(program);
+  std::vector<platform::Screen> screens;
+  for (std::size_t i = 0; i < rig.snapshot_count(); ++i) screens.push_back(rig.snapshot(i).screen);
+  return screens;
+}
+
+// At 100 mmHg, afferent 200 %, efferent 70 % the tubular pressure is -1.4:
+// its label moves off the minus sign, on the first side and the second.
+TEST(EarlysimCycle, ANegativePressureShowsItsMinusSign) {
+  const std::vector<platform::Screen> s = run_and_review({"100", "200", "70", "100"});
+  ASSERT_EQ(s.size(), 4u);
+  EXPECT_EQ(ScreenText{s[0]}.text(17, 16, 7), "P=-1.4 ");
+  EXPECT_EQ(ScreenText{s[2]}.text(17, 16, 7), "P=-1.4 ");
+  EXPECT_EQ(ScreenText{s[2]}.text(18, 18, 5), "-1.4 ");
+  EXPECT_EQ(ScreenText{s[2]}.colours(18, 18)->fg, 7);
+}
+
+// At 50 mmHg, afferent 100 %, efferent 50 %, Na-H 15 % the loop of Henle
+// receives no water to show: its amounts show 0, never a negative chloride.
+TEST(EarlysimCycle, NothingEntersTheLoopWithoutWater) {
+  const std::vector<platform::Screen> s = run_and_review({"50", "100", "50", "15"});
+  ASSERT_EQ(s.size(), 4u);
+  for (const auto& [screen, row] : {std::pair{&s[1], 19}, {&s[3], 19}, {&s[3], 20}}) {
+    for (int column : {7, 16, 25, 34}) {
+      EXPECT_EQ(ScreenText{*screen}.text(row, column, 3), " 0 ") << row << "," << column;
+    }
+  }
+  // What enters the proximal tubule is there as before.
+  EXPECT_EQ(ScreenText{s[1]}.text(7, 34, 4), " 56 ");
+}
+
 TEST(EarlysimCycle, WorkingDiagramWhileTheModelRuns) {
   Rig rig;
   ScriptedEarlysim program(rig.machine());
@@ -227,6 +244,7 @@ TEST(EarlysimCycle, FailurePageThenTheChangeMenuThenARunAgain) {
     if (run == 1) {
       m.failure_code = 1;
     } else {
+      m.earlysim_init_model_constants();
       m.earlysim_run_model();
     }
   };

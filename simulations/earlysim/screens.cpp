@@ -11,12 +11,11 @@ namespace earlysim {
 namespace {
 
 using dialogs::CellText;
-using dialogs::value_text;
 using dialogs::ValueForm;
 
-std::string number(float v) { return value_text(v, ValueForm::kValue); }
-std::string bare(float v) { return value_text(v, ValueForm::kWithoutSign); }
-std::string signed_text(float v) { return platform::number_text(v); }
+dialogs::CellValue number(float v) { return {v, ValueForm::kValue}; }
+dialogs::CellValue bare(float v) { return {v, ValueForm::kWithoutSign}; }
+dialogs::CellValue signed_text(float v) { return {v, ValueForm::kSignPosition}; }
 
 }  // namespace
 

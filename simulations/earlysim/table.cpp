@@ -1,4 +1,7 @@
 // earlysim's table "DISTRIBUTION OF TUBULAR REABSORPTION", current and stored.
+#include <algorithm>
+#include <iterator>
+
 #include "simulations/earlysim/screens.h"
 
 namespace earlysim {
@@ -37,6 +40,16 @@ struct TableRow {
   float values[4];
 };
 
+// What enters the proximal tubule or the loop of Henle is an amount carried
+// by a flow: never shown below 0 (the loop's amounts are differences of
+// separately rounded rows and can fall a unit or two below it where little
+// is left), and all 0 where the water shown is 0, which carries nothing.
+TableRow carried(TableRow r) {
+  for (float& v : r.values) v = std::max(v, 0.0f);
+  if (r.values[3] == 0.0f) std::fill(std::begin(r.values), std::end(r.values), 0.0f);
+  return r;
+}
+
 // Prints one set's values; `shift` 1 for a second set one row lower. The
 // loop's water is row 13 on the current table and the filtered water less
 // the two rounded segment volumes on a stored one.
@@ -44,15 +57,16 @@ void table_values(dialogs::CellWriter& cells, const datasets::DataSetTable& t, i
   auto row = [&](int r) { return t.at(set, r); };
   const float loop_water = current ? row(13) : row(8) - row(31) - row(32);
   const TableRow rows[] = {
-      {7, {row(35), row(33), row(34), row(8)}},
+      carried({7, {row(35), row(33), row(34), row(8)}}),
       {11, {row(29), row(25), row(27), row(31)}},
       {15, {row(30), row(26), row(28), row(32)}},
-      {19, {row(35) - row(29) - row(30), row(33) - row(25) - row(26), row(34) - row(27) - row(28), loop_water}},
+      carried(
+          {19, {row(35) - row(29) - row(30), row(33) - row(25) - row(26), row(34) - row(27) - row(28), loop_water}}),
   };
   constexpr int kColumns[] = {7, 16, 25, 34};
   for (const TableRow& r : rows) {
     for (int i = 0; i < 4; ++i) {
-      cells.value(r.screen_row + shift, kColumns[i], dialogs::value_text(r.values[i], dialogs::ValueForm::kValue));
+      cells.value(r.screen_row + shift, kColumns[i], r.values[i]);
     }
   }
 }

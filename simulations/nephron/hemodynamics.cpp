@@ -186,6 +186,7 @@ void NephronModel::solve_hemodynamics() {
     } while (change > options.convergence_limit);
 
     const float pa = options.uses_perfusion_pressure ? perfusion_pressure : arterial_pressure;
+    network_results_written = true;
     glomerular_pressure = pa - flow[1] * afferent_resistance;
     bowman_pressure = glomerular_pressure - oncotic_pressure - flow[2] / filtration_coefficient;
     peritubular_pressure = (flow[1] - flow[4]) * venous_resistance;

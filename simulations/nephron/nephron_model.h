@@ -116,6 +116,9 @@ class NephronModel {
   std::array<std::array<float, 6>, 5> solver_matrix{};  // rows 1..4, columns 1..5
   std::int32_t run_start_time = 0;
   float failure_code = 0;
+  // Set by every pass of the network that writes its results; a driver that
+  // must know whether its run computed them clears it first.
+  bool network_results_written = false;
   MedullaryLevels medullary_levels;
 
   // --- subject

@@ -12,8 +12,8 @@ namespace {
 using dialogs::CellText;
 using dialogs::ValueForm;
 
-std::string number(float value) { return dialogs::value_text(value, ValueForm::kValue); }
-std::string digits(float value) { return dialogs::value_text(value, ValueForm::kWithoutSign); }
+dialogs::CellValue number(float value) { return {value, ValueForm::kValue}; }
+dialogs::CellValue digits(float value) { return {value, ValueForm::kWithoutSign}; }
 
 struct TextAt {
   int row, column, colour;
@@ -167,7 +167,7 @@ void TailsimScreens::diagram_values(int set, Side side) {
   screen_.color(side == Side::kWhole ? 15 : 7, 1);
   for (int i = first; i < static_cast<int>(std::size(kDiagramValues)); ++i) {
     const ValueAt& v = kDiagramValues[i];
-    const std::string text = number(data_sets_.at(set, v.data_row));
+    const dialogs::CellValue text = number(data_sets_.at(set, v.data_row));
     if (side == Side::kWhole) {
       cells_.value(v.row1, v.column1, text, {CellText{v.label_row, v.label_column, v.label}});
     } else {
@@ -200,7 +200,7 @@ void TailsimScreens::more_data_values(int set, Side side) {
   screen_.color(side == Side::kWhole ? 15 : 7, 1);
   for (const ValueAt& v : kMoreDataValues) {
     const float value = data_sets_.at(set, v.data_row);
-    const std::string text = v.as_digits ? digits(value) : number(value);
+    const dialogs::CellValue text = v.as_digits ? digits(value) : number(value);
     if (side == Side::kSecond) {
       cells_.value(v.row2, v.column2, text);
     } else if (v.label[0] == '\0') {

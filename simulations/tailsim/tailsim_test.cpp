@@ -17,46 +17,12 @@ namespace {
 
 using namespace dialogs::testing_rig;
 
-// tailsim with its model run replaced when `results` is set: each run calls
-// it with the run's number, which sets the outputs and the failure code.
-class ScriptedTailsim : public Tailsim {
- public:
-  using Tailsim::Tailsim;
-  std::function<void(TailsimModel&, int)> results;
-  std::function<void()> before_run;
-  int runs = 0;
-  int inits = 0;
-
- protected:
-  void init_model_constants() override {
-    ++inits;
-    Tailsim::init_model_constants();
-  }
-  void run_model() override {
-    ++runs;
-    if (before_run) before_run();
-    if (results) {
-      results(model(), runs);
-    } else {
-      Tailsim::run_model();
-    }
-  }
-};
+using ScriptedTailsim = ModelReplaced<Tailsim, TailsimModel>;
 
 const std::vector<Input> kIntroduction = repeat(" ", 5);
 const std::vector<Input> kKeepInputs = repeat(kEnter, 3);
 // The diagram's "<MORE DATA>", then "<CONTINUE>" on the second page.
 const std::vector<Input> kThroughResults = {Key(" "), Key("x")};
-
-platform::HandOver run_to_handover(Tailsim& program) {
-  try {
-    program.main();
-  } catch (const platform::HandOver& handover) {
-    return handover;
-  }
-  ADD_FAILURE() << "main returned";
-  return {};
-}
 
 TEST(TailsimCycle, ARunAtControlStoresItsRowsSavesAllThirtyOneAndQuitsToTheProgramMenu) {
   Rig rig;

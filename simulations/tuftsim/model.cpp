@@ -65,9 +65,16 @@ void TuftsimModel::tuftsim_run_model() {
   mean_capillary_protein = plasma_protein;
   flow_unknowns[3] = feedback_target_flow;
   tuftsim_set_model_parameters();
+  network_results_written = false;
   solve_hemodynamics();
   compute_capillary_profile();
-  if (bowman_pressure < 0.0f) failure_code = 2.0f;
+  // A network that does not settle writes no results: its Bowman's pressure
+  // is the last run's, and a run's outcome depends only on its own inputs.
+  if (network_results_written && bowman_pressure < 0.0f) failure_code = 2.0f;
+  // More filtered than the plasma brings (a filtration fraction of 1 or
+  // more) leaves no plasma for the efferent arteriole: the flows do not
+  // hold together. Tested after Bowman's pressure, so that a code 2 stays.
+  if (failure_code == 0.0f && !(kidney_efferent_plasma_flow > 0.0f)) failure_code = 1.0f;
 
   // A capillary that has filtered away all its plasma cannot go on: the
   // next segment would divide by a flow of 0 or take a negative one for a
@@ -78,14 +85,13 @@ void TuftsimModel::tuftsim_run_model() {
     for (int s = 0; s <= kSegments; ++s) {
       if (!(segment_plasma_flow[s] > 0.0f)) failure_code = 1.0f;
     }
-    bool finite = std::isfinite(glomerular_pressure) && std::isfinite(peritubular_pressure) &&
-                  std::isfinite(oncotic_pressure) && std::isfinite(kidney_plasma_flow) &&
-                  std::isfinite(kidney_efferent_plasma_flow) && std::isfinite(bowman_pressure) &&
-                  std::isfinite(kidney_filtration_rate);
-    for (int s = 1; s <= kSegments; ++s) {
-      finite = finite && std::isfinite(segment_oncotic_pressure[s]) && std::isfinite(segment_filtration[s]);
+    const float results[] = {glomerular_pressure,   peritubular_pressure,        oncotic_pressure,
+                             kidney_plasma_flow,    kidney_efferent_plasma_flow, bowman_pressure,
+                             kidney_filtration_rate};
+    if (!nephron::all_finite(results) || !nephron::all_finite(segment_oncotic_pressure) ||
+        !nephron::all_finite(segment_filtration)) {
+      failure_code = 1.0f;
     }
-    if (!finite) failure_code = 1.0f;
   }
 }
 

@@ -67,10 +67,18 @@ TEST(TuftsimModel, FailureCodes) {
     Inputs in;
     float code;
   } cases[] = {
-      {{100, 100, 100, 9.1f}, 0},  {{200, 20, 400, 16.8f}, 0},
-      {{200, 400, 400, 16.8f}, 0}, {{50, 100, 100, 9.1f}, 2},  // Bowman's space pressure below 0
-      {{50, 400, 40, 4.21f}, 2},   {{50, 400, 40, 16.8f}, 1},  // the network does not settle
+      {{100, 100, 100, 9.1f}, 0},
+      {{200, 20, 400, 16.8f}, 0},
+      {{200, 400, 400, 16.8f}, 0},
+      {{50, 100, 100, 9.1f}, 2},  // Bowman's space pressure below 0
+      {{50, 400, 40, 4.21f}, 2},
+      {{50, 400, 40, 16.8f}, 1},  // the network does not settle
       {{60, 400, 400, 9.1f}, 1},
+      // More filtered than the plasma brings: no efferent plasma flow.
+      {{50, 400, 400, 12}, 1},
+      {{50, 400, 300, 9.1f}, 1},
+      {{52, 300, 400, 9.1f}, 1},
+      {{55, 400, 400, 16.8f}, 1},
   };
   for (const Case& c : cases) {
     TuftsimModel m = fresh();
@@ -83,16 +91,27 @@ TEST(TuftsimModel, FailureCodes) {
   }
 }
 
-TEST(TuftsimModel, ANegativeBowmanPressureReplacesACodeOne) {
-  // A network that does not settle writes no results, so the Bowman's space
-  // pressure of the run before stands; when that is below 0 the run reports 2.
-  TuftsimModel m = fresh();
-  run(m, {50, 100, 100, 9.1f});
-  ASSERT_EQ(m.failure_code, 2.0f);
-  const float stale = m.bowman_pressure;
-  run(m, {50, 400, 40, 16.8f});
-  EXPECT_EQ(m.bowman_pressure, stale);
-  EXPECT_EQ(m.failure_code, 2.0f);
+// A network that does not settle writes no results: the run's code is 1
+// whatever the run before it left in Bowman's space pressure.
+TEST(TuftsimModel, ARunsCodeDependsOnlyOnItsOwnInputs) {
+  struct Case {
+    Inputs before;  // the run before, or a fresh program when its pressure is 0
+    Inputs in;
+  } cases[] = {
+      {{0, 0, 0, 0}, {100, 400, 100, 9.1f}},
+      {{50, 20, 40, 4.21f}, {100, 400, 100, 9.1f}},
+      {{50, 100, 100, 9.1f}, {50, 400, 40, 16.8f}},
+  };
+  for (const Case& c : cases) {
+    TuftsimModel m = fresh();
+    if (c.before.pressure != 0) {
+      run(m, c.before);
+      ASSERT_EQ(m.failure_code, 2.0f);
+      ASSERT_LT(m.bowman_pressure, 0.0f);
+    }
+    run(m, c.in);
+    EXPECT_EQ(m.failure_code, 1.0f) << c.in.pressure << " " << c.in.afferent << " after " << c.before.pressure;
+  }
 }
 
 TEST(TuftsimModel, ProfileAroundTheBalanceOfPressures) {

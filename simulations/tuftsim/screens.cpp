@@ -14,8 +14,9 @@ namespace {
 constexpr int kWhite = 15, kBlue = 1, kGrey = 7, kCyan = 11, kErase = 0;
 
 // Number text: sign position, digits, one blank. Digits: without the sign.
-std::string number(float value) { return dialogs::value_text(value, dialogs::ValueForm::kValue); }
-std::string digits(float value) { return number(value).substr(1); }
+dialogs::CellValue number(float value) { return {value, dialogs::ValueForm::kValue}; }
+dialogs::CellValue digits(float value) { return {value, dialogs::ValueForm::kDigitsAndBlank}; }
+std::string digits_text(float value) { return dialogs::value_text(value, dialogs::ValueForm::kDigitsAndBlank); }
 
 int floor_to_pixel(float y) {
   // Far-off values still draw (the screen clips them); the clamp only keeps
@@ -30,10 +31,9 @@ int floor_to_pixel(float y) {
 // that pressure's sign position and join the two numbers; it moves left so
 // that one blank stays between them.
 void Tuftsim::efferent_flow(int row, int set) {
-  std::string text = number(data_sets_.at(set, 8));
-  text.pop_back();
-  const int column = std::min(29, 35 - static_cast<int>(text.size()));
-  cells_.value(row, std::max(1, column), text);
+  const dialogs::CellValue flow(data_sets_.at(set, 8), dialogs::ValueForm::kSignPosition);
+  const int column = std::min(29, 35 - static_cast<int>(flow.text().size()));
+  cells_.value(row, std::max(1, column), flow);
 }
 
 void Tuftsim::picture(int set, KfPlace kf_place) {
@@ -112,10 +112,10 @@ void Tuftsim::picture(int set, KfPlace kf_place) {
   // The filtration coefficient, on a patch cleared out of the membrane.
   if (kf_place == KfPlace::kSingle) {
     screen.fill_box(128, 135, 188, 144, kErase);
-    cells_.value(18, 18, "Kf=" + digits(data_sets_.at(set, 9)));
+    cells_.value(18, 18, dialogs::CellValue("Kf=" + digits_text(data_sets_.at(set, 9))));
   } else {
     screen.fill_box(110, 135, 168, 144, kErase);
-    cells_.value(18, 15, "Kf=" + digits(data_sets_.at(set, 9)));
+    cells_.value(18, 15, dialogs::CellValue("Kf=" + digits_text(data_sets_.at(set, 9))));
   }
 }
 
@@ -143,7 +143,9 @@ void Tuftsim::results(int set) {
   cells_.label_then_value(20, 14, "F=", number(row(11)));
   cells_.label_then_value(21, 14, "P=", number(row(10)));
   cells_.text(9, 37, "P=");
-  cells_.value(10, 35, number(row(3)));
+  // Without its trailing blank, like the efferent flow beside it: a pressure
+  // of 100 or more with a decimal ends at column 40.
+  cells_.value(10, 35, {row(3), dialogs::ValueForm::kSignPosition});
   cells_.text(9, 32, "F=");
   efferent_flow(10, set);
 }
@@ -250,7 +252,7 @@ void Tuftsim::tuftsim_show_stored_diagram(float side, float set) {
     screen.fill_box(40 + 8 * (column - 6), 103, 65 + 8 * (column - 6), 113, kErase);
     cells_.value(14, column, digits(row(5)));
     cells_.value(11, 6, number(row(7)));
-    cells_.value(11, 35, number(row(3)));
+    cells_.value(11, 35, {row(3), dialogs::ValueForm::kSignPosition});
     column = cells_.column_for(14, 32, digits(row(6)));
     screen.fill_box(248 + 8 * (column - 32), 103, 273 + 8 * (column - 32), 113, kErase);
     cells_.value(14, column, digits(row(6)));
@@ -259,8 +261,11 @@ void Tuftsim::tuftsim_show_stored_diagram(float side, float set) {
     // The filtration coefficient has no sign position of its own: the
     // first side's "Kf=" text of four digits would end right before it, so
     // it is placed as if it had one, keeping a blank between the two.
-    column = cells_.column_for(18, 21, " " + digits(row(9))) + 1;
-    screen.fill_box(169 + 8 * (column - 22), 135, 205 + 8 * (column - 22), 144, kErase);
+    column = cells_.column_for(18, 21, dialogs::CellValue(" " + digits_text(row(9)))) + 1;
+    // The patch grows to the right with the moved text but always starts
+    // where the first side's ends, so no piece of the membrane stays
+    // between the two.
+    screen.fill_box(169, 135, 205 + 8 * (column - 22), 144, kErase);
     cells_.value(18, column, digits(row(9)));
     cells_.value(20, 22, number(row(11)));
     cells_.value(21, 21, number(row(10)));

@@ -72,6 +72,52 @@ TEST(TuftsimCycle, TooLowAPressureStopsTheRealModelWithPageTwo) {
   EXPECT_GT(program.data_sets().at(0, 10), 0);
 }
 
+// The real model at inputs whose run fails: the page follows from the run's
+// own inputs (not from the run before it), and more filtration than the
+// plasma brings is no success.
+TEST(TuftsimCycle, AFailedRunShowsThePageOfItsOwnInputs) {
+  using Typed = std::vector<std::string>;
+  struct Case {
+    Typed before;  // a run first, through the first dialog; empty: none
+    Typed inputs;
+    std::string first_line;  // of the page, from row 3 or 4, column 6
+  };
+  const std::string kTrouble = "I'm having trouble calculating";
+  const std::vector<Case> cases = {
+      {{}, {"100", "400", "100", "9.1"}, kTrouble},
+      {{"50", "20", "40", "4.21"}, {"100", "400", "100", "9.1"}, kTrouble},
+      {{}, {"50", "400", "400", "12"}, kTrouble},
+      {{}, {"50", "400", "300", "9.1"}, kTrouble},
+      {{}, {"52", "300", "400", "9.1"}, kTrouble},
+      {{}, {"55", "400", "400", "16.8"}, kTrouble},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inputs[0] + " " + c.inputs[1] + " " + c.inputs[2] + " " + c.inputs[3] +
+                 (c.before.empty() ? "" : " after " + c.before[0]));
+    Rig rig;
+    ScriptedTuftsim program(rig.machine());  // the real model
+    Script script;
+    script + kIntroduction;
+    if (c.before.empty()) {
+      for (const std::string& typed : c.inputs) script + entry(typed);
+    } else {
+      for (const std::string& typed : c.before) script + entry(typed);
+      // The code-2 page, then every input changed and the run again.
+      script + Snapshot() + Key(" ");
+      for (int item = 1; item <= 4; ++item) script + pick(item) + entry(c.inputs[item - 1]);
+      script + pick(5);
+    }
+    rig.script((script + Snapshot() + Key(" ")).inputs);
+    EXPECT_THROW(program.main(), platform::InputEnded);  // the script ends in the change menu
+    if (!c.before.empty()) {
+      EXPECT_EQ(rig.snapshot(0).text(4, 6, 27), "Not enough flow is entering");
+    }
+    const ScreenText page = rig.snapshot(rig.snapshot_count() - 1);
+    EXPECT_EQ(page.text(3, 6, 30), c.first_line);
+    EXPECT_EQ(page.text(25, 14, 10), "<CONTINUE>");
+  }
+}
+
 TEST(TuftsimCycle, ControlRunStoresRoundedResultsSavesAsControlAndQuits) {
   Rig rig;
   ScriptedTuftsim program(rig.machine());  // the real model
@@ -110,6 +156,33 @@ TEST(TuftsimCycle, ControlRunStoresRoundedResultsSavesAsControlAndQuits) {
 
   EXPECT_EQ(rig.snapshot(0).text(4, 5, 28), "<COMPARE with PREVIOUS DATA>");
   EXPECT_NE(rig.snapshot(1).row(2).find("CHANGE"), std::string::npos) << rig.snapshot(1).row(2);
+}
+
+// At 200 mmHg with a filtration coefficient of 4.21 the peritubular pressure
+// reaches 103.8 and the coefficient's text four characters: both sides of a
+// comparison keep their places, and no piece of the membrane stands between
+// the two coefficients.
+TEST(TuftsimCycle, AComparisonKeepsLongValuesInTheirPlaces) {
+  Rig rig;
+  ScriptedTuftsim program(rig.machine());  // the real model
+  rig.script((Script{} + kIntroduction + entry("200") + entry("20") + entry("40") + entry("4.21") + Key(" ") +
+              Key(" ") + pick(2) + pick(1) + pick(1) + pick(1) + Snapshot() + Key(" ") + pick(5))
+                 .inputs);
+  run_to_handover(program);
+  const ScreenText shown = rig.snapshot(0);
+  struct Place {
+    int row, column;
+    std::string text;
+  };
+  for (const Place& p :
+       std::vector<Place>{{10, 35, " 103.8"}, {11, 35, " 103.8"}, {11, 1, " 200 "}, {18, 15, "Kf=4.21 4.21 "}}) {
+    EXPECT_EQ(shown.text(p.row, p.column, static_cast<int>(p.text.size())), p.text) << p.row << "," << p.column;
+  }
+  // The blank cell between the two, and the pixel rows round it that the
+  // patches clear, show nothing of the membrane.
+  for (int x = 168; x <= 175; ++x) {
+    for (int y = 135; y <= 144; ++y) EXPECT_EQ(shown.screen.point(x, y), 0) << x << "," << y;
+  }
 }
 
 TEST(TuftsimCycle, ComparisonAddsTheSecondSetAndReturnsToTheOptionsMenu) {

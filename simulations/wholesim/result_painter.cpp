@@ -6,7 +6,6 @@
 
 namespace wholesim {
 
-using dialogs::value_text;
 using dialogs::ValueForm;
 
 namespace {
@@ -31,12 +30,12 @@ Point arc_point(int cx, int cy, float radius, float angle, float aspect) {
 ResultPainter::ResultPainter(platform::Screen& screen, const datasets::DataSetTable& data_sets)
     : screen_(screen), data_sets_(data_sets), cells_(screen) {}
 
-std::string ResultPainter::value(int set, int row, ValueForm form) const { return value_text(at(set, row), form); }
+dialogs::CellValue ResultPainter::value(int set, int row, ValueForm form) const { return {at(set, row), form}; }
 
-std::string ResultPainter::urine_value(int set, int row, ValueForm form) const {
+dialogs::CellValue ResultPainter::urine_value(int set, int row, ValueForm form) const {
   // The model does not predict sodium and potassium excretion unless ADH is
   // at control.
-  if (at(set, 3) != 100.0f) return std::string(kNotPredicted);
+  if (at(set, 3) != 100.0f) return dialogs::CellValue(std::string(kNotPredicted));
   return value(set, row, form);
 }
 
@@ -96,12 +95,12 @@ void ResultPainter::total_nephron(int set, bool with_values) {
   screen_.line(8, 49, 64, 49, kLightCyan);
 
   screen_.color(kLightGrey, kBlue);
-  cells_.value(4, 5, value(set, 1), {{4, 1, "Part="}});
+  cells_.value(4, 5, value(set, 1), {{4, 1, "Part="}}, kConditionsEdge);
   cells_.text(4, 10, "mmHg");
-  cells_.value(8, 8, value(set, 2), {{8, 1, "[ALDO]="}});
-  cells_.value(10, 6, value(set, 3), {{10, 1, "[ADH]="}});
-  cells_.value(13, 9, value(set, 4), {{12, 1, "Nerve"}, {13, 1, "Activity="}});
-  cells_.value(16, 9, value(set, 5), {{15, 1, "Renin"}, {16, 1, "Activity="}});
+  cells_.value(8, 8, value(set, 2), {{8, 1, "[ALDO]="}}, kConditionsEdge);
+  cells_.value(10, 6, value(set, 3), {{10, 1, "[ADH]="}}, kConditionsEdge);
+  cells_.value(13, 9, value(set, 4), {{12, 1, "Nerve"}, {13, 1, "Activity="}}, kConditionsEdge);
+  cells_.value(16, 9, value(set, 5), {{15, 1, "Renin"}, {16, 1, "Activity="}}, kConditionsEdge);
 
   screen_.color(kLightCyan, kBlue);
   cells_.text(19, 2, "UNITS");
@@ -112,6 +111,21 @@ void ResultPainter::total_nephron(int set, bool with_values) {
   cells_.text(23, 1, "[Osm]: mOsm/L");
   screen_.color(kWhite, kBlue);
   if (!with_values) return;
+
+  // The boxes go round the groups before the values: no value or label
+  // reaches their lines, and a label that makes way for a minus sign sees
+  // that it cannot move onto them.
+  screen_.box(110, 22, 232, 65, kWhite);  // renal artery
+  screen_.line(232, 44, 242, 44, kWhite);
+  screen_.line(242, 44, 242, 74, kWhite);
+  screen_.line(242, 74, 249, 74, kWhite);
+  screen_.box(110, 70, 232, 114, kWhite);  // renal vein
+  screen_.line(232, 92, 242, 92, kWhite);
+  screen_.line(242, 92, 242, 81, kWhite);
+  screen_.line(242, 81, 249, 81, kWhite);
+  screen_.box(110, 118, 232, 162, kWhite);  // urine
+  screen_.line(232, 140, 251, 140, kWhite);
+  screen_.line(251, 140, 251, 119, kWhite);
 
   struct Cell {
     int screen_row, column, row;
@@ -128,18 +142,6 @@ void ResultPainter::total_nephron(int set, bool with_values) {
     cells_.value(c.screen_row, c.column, c.urine_ion ? urine_value(set, c.row) : value(set, c.row),
                  {{c.screen_row, 15, c.label}});
   }
-
-  screen_.box(110, 22, 232, 65, kWhite);  // renal artery
-  screen_.line(232, 44, 242, 44, kWhite);
-  screen_.line(242, 44, 242, 74, kWhite);
-  screen_.line(242, 74, 249, 74, kWhite);
-  screen_.box(110, 70, 232, 114, kWhite);  // renal vein
-  screen_.line(232, 92, 242, 92, kWhite);
-  screen_.line(242, 92, 242, 81, kWhite);
-  screen_.line(242, 81, 249, 81, kWhite);
-  screen_.box(110, 118, 232, 162, kWhite);  // urine
-  screen_.line(232, 140, 251, 140, kWhite);
-  screen_.line(251, 140, 251, 119, kWhite);
 }
 
 // The run conditions at the top of every detail screen, 15 on 1.
@@ -321,7 +323,8 @@ void ResultPainter::distal_nephron(int set) {
       screen_.line(x0 - k, y, x0 + k, y, kWhite);
     }
   }
-  cells_.value(16, 15, value(set, 37), {{16, 13, "Na="}});
+  // The arrows show the directions; the values only the amounts.
+  cells_.value(16, 15, std::fabs(at(set, 37)), {{16, 13, "Na="}});
   cells_.value(11, 23, value(set, 38, ValueForm::kWithoutSign), {{11, 21, "K="}});
 
   units(20, 2, 1, 8, 162, {"F: ml/min", "Na,K: mEq/min"});

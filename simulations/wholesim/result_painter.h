@@ -21,6 +21,10 @@ enum class Twin { kCurrentRun, kStoredSet };
 // The dashed line of the filtration barrier (the program's second line style).
 inline constexpr std::uint16_t kBarrierStyle = 0xF0F0;
 
+// The last column of the run conditions on the total nephron screen: the
+// boxes of the renal vessels and the urine start in the next one.
+inline constexpr int kConditionsEdge = 13;
+
 // The stand-in for urine [Na] and [K] when ADH was not at control.
 inline constexpr std::string_view kNotPredicted = "  **";
 
@@ -52,9 +56,9 @@ class ResultPainter {
 
  private:
   float at(int set, int row) const { return data_sets_.at(set, row); }
-  std::string value(int set, int row, dialogs::ValueForm form = dialogs::ValueForm::kValue) const;
+  dialogs::CellValue value(int set, int row, dialogs::ValueForm form = dialogs::ValueForm::kValue) const;
   // Urine [Na] and [K]: the value, or the stand-in when ADH was not 100.
-  std::string urine_value(int set, int row, dialogs::ValueForm form = dialogs::ValueForm::kValue) const;
+  dialogs::CellValue urine_value(int set, int row, dialogs::ValueForm form = dialogs::ValueForm::kValue) const;
 
   void kidney();
   void conditions_header(int set);

@@ -245,7 +245,7 @@ TEST_F(PainterTest, NonFiniteValuesPrint) {
   painter.total_nephron(0, true);
   EXPECT_EQ(row(11).substr(14, 8), "[Na]=NaN");
   EXPECT_EQ(row(12).substr(14, 8), "[K]=Inf ");
-  EXPECT_EQ(row(13).substr(14, 11), "[Urea]=Inf ");  // the label covers the sign
+  EXPECT_EQ(row(13).substr(14, 11), "[Urea]=-Inf");  // the minus moves out from under the label
   painter.second_side_header("Current");
   painter.total_nephron_second(0);
   EXPECT_EQ(row(13).substr(25, 4), "-Inf");

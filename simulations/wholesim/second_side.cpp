@@ -14,6 +14,7 @@ struct SecondCell {
   int screen_row, column;
   ValueForm form = ValueForm::kValue;
   bool urine_ion = false;  // urine [Na] or [K]: the ADH rule
+  int last_column = platform::kTextColumns;
 };
 
 // The run conditions of the second set on every detail screen.
@@ -24,11 +25,11 @@ constexpr SecondCell kSecondConditions[] = {{2, 3, 29}, {3, 5, 33}, {4, 6, 9}, {
 // ------------------------------------------------------------ second side
 
 void ResultPainter::total_nephron_second(int set) {
-  constexpr SecondCell kCells[] = {{1, 5, 5},
-                                   {2, 9, 8},
-                                   {3, 11, 6},
-                                   {4, 14, 9},
-                                   {5, 17, 9},
+  constexpr SecondCell kCells[] = {{1, 5, 5, ValueForm::kValue, false, kConditionsEdge},
+                                   {2, 9, 8, ValueForm::kValue, false, kConditionsEdge},
+                                   {3, 11, 6, ValueForm::kValue, false, kConditionsEdge},
+                                   {4, 14, 9, ValueForm::kValue, false, kConditionsEdge},
+                                   {5, 17, 9, ValueForm::kValue, false, kConditionsEdge},
                                    {6, 4, 23},
                                    {7, 5, 24},
                                    {8, 6, 22},
@@ -45,7 +46,8 @@ void ResultPainter::total_nephron_second(int set) {
                                    {15, 19, 26, ValueForm::kWithoutSign},
                                    {16, 20, 25}};
   for (const SecondCell& c : kCells) {
-    cells_.value(c.screen_row, c.column, c.urine_ion ? urine_value(set, c.row, c.form) : value(set, c.row, c.form));
+    cells_.value(c.screen_row, c.column, c.urine_ion ? urine_value(set, c.row, c.form) : value(set, c.row, c.form), {},
+                 c.last_column);
   }
 }
 

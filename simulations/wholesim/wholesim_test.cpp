@@ -14,21 +14,7 @@ namespace {
 
 using namespace dialogs::testing_rig;
 
-// wholesim with its model replaced: each run calls `results` with the run's
-// number, which sets the outputs and the failure code.
-class ScriptedWholesim : public Wholesim {
- public:
-  using Wholesim::Wholesim;
-  std::function<void(WholesimModel&, int)> results;
-  int runs = 0;
-
- protected:
-  void init_model_constants() override {}
-  void run_model() override {
-    ++runs;
-    if (results) results(model(), runs);
-  }
-};
+using ScriptedWholesim = ModelReplaced<Wholesim, WholesimModel>;
 
 const std::vector<Input> kIntroduction = repeat(" ", 5);
 const std::vector<Input> kKeepInputs = repeat(kEnter, 5);
@@ -39,17 +25,6 @@ void succeed(WholesimModel& m, int) {
   m.plasma_potassium = 4;
   m.plasma_urea = 3;
   m.urine_flow = 1;
-}
-
-// Runs main() until the hand-over it ends with.
-platform::HandOver run_to_handover(Wholesim& program) {
-  try {
-    program.main();
-  } catch (const platform::HandOver& handover) {
-    return handover;
-  }
-  ADD_FAILURE() << "main returned";
-  return {};
 }
 
 TEST(WholesimCycle, FailurePagePerCodeThenTheChangeMenu) {
@@ -182,6 +157,33 @@ TEST(WholesimCycle, GlomerularViewAwayFromControlAdhShowsTheLimitation) {
   EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
   const std::string view_title = rig.snapshot(1).row(2);
   EXPECT_NE(view_title.find("DATA OPTIONS"), std::string::npos) << view_title;
+}
+
+// Long typed inputs keep their rows: an ADH of 84.0508 and a nerve
+// activity of 333.33 on the total nephron's conditions column (up to the
+// boxes) and on the detail screens' header.
+TEST(WholesimCycle, LongTypedInputsKeepTheirRows) {
+  Rig rig;
+  ScriptedWholesim program(rig.machine());
+  program.results = succeed;
+  rig.script((Script{} + kIntroduction + entry("") + entry("") + entry("84.0508") + Key(" ") + entry("333.33") +
+              entry("") + Snapshot() + Key(" ") + pick(2) + Snapshot() + Key(" ") + pick(6) + pick(5))
+                 .inputs);
+  run_to_handover(program);
+  struct Place {
+    int row, column;
+    std::string text;
+  };
+  const ScreenText total = rig.snapshot(0);
+  for (const Place& p : std::vector<Place>{{10, 1, "[ADH]=84.0508"}, {13, 1, "Activity=333 "}, {15, 1, "Renin "}}) {
+    EXPECT_EQ(total.text(p.row, p.column, static_cast<int>(p.text.size())), p.text) << p.row;
+  }
+  const ScreenText detail = rig.snapshot(1);
+  for (const Place& p : std::vector<Place>{{4, 1, "Nerve          Renin       [ADH]=84.0508"},
+                                           {5, 1, "Activity=333.33Activity=100 "},
+                                           {6, 1, "       "}}) {
+    EXPECT_EQ(detail.text(p.row, p.column, static_cast<int>(p.text.size())), p.text) << p.row;
+  }
 }
 
 TEST(WholesimRows, StoredRoundedInTheirDecimals) {
