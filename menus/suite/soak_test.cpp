@@ -3,7 +3,8 @@
 // suite's buttons and menu items stand, waits, and odd numbers, replayed
 // through the suite's own binary (in the sanitizer build, the sanitized one).
 // Every run must end as a spent script or an ended suite (or with the disk
-// prompt's error where a program is missing), with no sanitizer report. A
+// prompt's error where a program is missing, or waiting for a click while
+// the script offers only keys), with no sanitizer report. A
 // failure is told with its seed and the shortest script found that still
 // shows it.
 #include <gtest/gtest.h>
@@ -140,6 +141,12 @@ std::string fault_of(const std::string& program, const std::vector<std::string>&
   const std::string reason = end == std::string::npos ? "no end line" : out.substr(end);
   if (status == 0 && (reason == "end: script spent\n" || reason == "end: suite ended\n")) return {};
   if (status == 1 && reason == "end: error 53: File not found\n") return {};  // the disk prompt's end
+  // A tutorial's click step takes no key: a random script may offer it only
+  // keys from there on.
+  if (status == 1 &&
+      reason == "end: stalled: the program waited an hour for input other than the script's next key\n") {
+    return {};
+  }
   return "status " + std::to_string(status) + ", " + reason.substr(0, reason.find('\n'));
 }
 

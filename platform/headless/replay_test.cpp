@@ -212,7 +212,36 @@ TEST(Replay, WithoutAMouseClicksDoNothing) {
 TEST(Replay, AProgramThatStopsAskingForInputEndsAsAFailure) {
   const Result r = run_script("start probe\nkey z\nkey q\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.out.starts_with("end: stalled")) << r.out;
+  EXPECT_EQ(r.out, "end: stalled: the program took no input for an hour of virtual time\n");
+}
+
+// Waits for a left click and reads no key, as a tutorial's click steps do.
+class ClickOnly : public Program {
+ public:
+  explicit ClickOnly(Machine& machine) : machine_(machine) {}
+  void main() override {
+    machine_.mouse_reset();
+    while (!machine_.mouse_state().left) machine_.idle();
+    machine_.end_suite();
+  }
+
+ private:
+  Machine& machine_;
+};
+
+TEST(Replay, AProgramWaitingForAClickWhileKeysComeIsToldApart) {
+  // The first key waits unread in the buffer, and the script's next one
+  // behind it: the program waits for input the script does not give it.
+  std::istringstream in("start clicks\nkey a\nkey b\nclick 5 5\n");
+  std::ostringstream out, err;
+  const ProgramTable table{{"clicks", make_program<ClickOnly>}};
+  EXPECT_EQ(replay(in, out, err, table), 1);
+  EXPECT_EQ(out.str(), "end: stalled: the program waited an hour for input other than the script's next key\n");
+  // Given the click, it goes on.
+  std::istringstream clicked("start clicks\nkey a\nclick 5 5\nkey b\n");
+  std::ostringstream out2;
+  EXPECT_EQ(replay(clicked, out2, err, table), 0);
+  EXPECT_EQ(out2.str(), "end: suite ended\n");
 }
 
 TEST(Replay, TypedLineKeepsItsBlanks) {
