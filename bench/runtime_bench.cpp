@@ -12,7 +12,9 @@
 #include "platform/headless/replay.h"
 #include "platform/host.h"
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/sievelab/sievelab.h"
 #include "tutorials/tubelab/tubelab.h"
+#include "tutorials/valvelab/valvelab.h"
 
 namespace platform {
 namespace {
@@ -119,26 +121,54 @@ void BM_ReplayRillpickRoads(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayRillpickRoads)->Unit(benchmark::kMillisecond);
 
-// tubelab's road as tests/replays/ keeps it: from its start through both
-// parts (26 screens read back) to the water-movement menu, on the virtual
-// clock.
-void BM_ReplayTubelabRoad(benchmark::State& state) {
-  std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/tubelab_road.txt");
+// A road as tests/replays/ keeps it, replayed on the virtual clock.
+void replay_road(benchmark::State& state, const std::string& name, const ProgramTable& table) {
+  std::ifstream file(std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/" + name);
   std::ostringstream text;
   text << file.rdbuf();
   const std::string script = text.str();
-  if (script.empty()) state.SkipWithError("tests/replays/tubelab_road.txt not found");
-  const ProgramTable table = {
-      {"rillpick", make_program<rillpick::Rillpick>},
-      {"tubelab", make_program<tubelab::Tubelab>},
-  };
+  if (script.empty()) state.SkipWithError(("tests/replays/" + name + " not found").c_str());
   for (auto _ : state) {
     std::istringstream in(script);
     std::ostringstream out, err;
     benchmark::DoNotOptimize(replay(in, out, err, table));
   }
 }
+
+// tubelab's road: from its start through both parts (26 screens read back)
+// to the water-movement menu.
+void BM_ReplayTubelabRoad(benchmark::State& state) {
+  replay_road(state, "tubelab_road.txt",
+              {
+                  {"rillpick", make_program<rillpick::Rillpick>},
+                  {"tubelab", make_program<tubelab::Tubelab>},
+              });
+}
 BENCHMARK(BM_ReplayTubelabRoad)->Unit(benchmark::kMillisecond);
+
+// valvelab's two roads, from its chained start to the water-movement menu
+// it chains back to: three valve runs each (about 40 s of waits).
+void BM_ReplayValvelabRoad(benchmark::State& state, const char* name) {
+  replay_road(state, name,
+              {
+                  {"rillpick", make_program<rillpick::Rillpick>},
+                  {"valvelab", make_program<valvelab::Valvelab>},
+              });
+}
+BENCHMARK_CAPTURE(BM_ReplayValvelabRoad, more_water, "valvelab_more.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayValvelabRoad, less_water, "valvelab_less.txt")->Unit(benchmark::kMillisecond);
+
+// sievelab's road: from its first page through both experiment series (seven
+// runs of the osmometer, about five and a half minutes of waits) to the
+// water-movement menu.
+void BM_ReplaySievelabRoad(benchmark::State& state) {
+  replay_road(state, "sievelab_road.txt",
+              {
+                  {"rillpick", make_program<rillpick::Rillpick>},
+                  {"sievelab", make_program<sievelab::Sievelab>},
+              });
+}
+BENCHMARK(BM_ReplaySievelabRoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform

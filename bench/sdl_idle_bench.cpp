@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/sievelab/osmometer.h"
+#include "tutorials/valvelab/u_tube.h"
 
 namespace {
 
@@ -24,13 +27,25 @@ double cpu_seconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The window under SDL's dummy video driver, with the suite's 16-colour
+// screen cleared in 15 on 1.
+struct DummyWindow {
+  DummyWindow() : backend(dummy_driver()), machine(backend) {
+    machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
+    machine.screen.color(15, 1);
+    machine.screen.cls();
+  }
+  static const char* dummy_driver() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    return ".";
+  }
+  platform::SdlBackend backend;
+  platform::Machine machine;
+};
+
 void BM_SdlIdleWaitingForKey(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::SdlBackend backend(".");
-  platform::Machine machine(backend);
-  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
-  machine.screen.color(15, 1);
-  machine.screen.cls();
+  DummyWindow window;
+  platform::Machine& machine = window.machine;
   machine.screen.print("Press any key");
   machine.mouse_reset();
   machine.mouse_show();  // prompts show the pointer while they wait
@@ -117,12 +132,8 @@ BENCHMARK(BM_SdlQuickClickSeen)->Iterations(200)->Unit(benchmark::kMicrosecond)-
 // The same at the tutorials' "<CONTINUE>" button, which polls the keyboard and
 // the mouse: Enter arrives from another thread after 5 seconds.
 void BM_SdlIdleAtTheContinueButton(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::SdlBackend backend(".");
-  platform::Machine machine(backend);
-  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
-  machine.screen.color(15, 1);
-  machine.screen.cls();
+  DummyWindow window;
+  platform::Machine& machine = window.machine;
   machine.mouse_reset();
   double percent = 0;
   for (auto _ : state) {
@@ -148,12 +159,8 @@ BENCHMARK(BM_SdlIdleAtTheContinueButton)->Iterations(1)->Unit(benchmark::kSecond
 // tubelab's reservoir click: the wait polls the mouse, with the pointer
 // shown, until a left click; it comes from another thread after 5 seconds.
 void BM_SdlIdleAtTheReservoirClick(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::SdlBackend backend(".");
-  platform::Machine machine(backend);
-  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
-  machine.screen.color(15, 1);
-  machine.screen.cls();
+  DummyWindow window;
+  platform::Machine& machine = window.machine;
   machine.mouse_reset();
   double percent = 0;
   for (auto _ : state) {
@@ -179,5 +186,59 @@ void BM_SdlIdleAtTheReservoirClick(benchmark::State& state) {
   state.counters["cpu_percent_of_one_core"] = percent;
 }
 BENCHMARK(BM_SdlIdleAtTheReservoirClick)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A valve run in the window: the plasma run with more plasma on the right,
+// four steps each followed by its whole-second wait, drawn as the program
+// draws it. The wait idles through the platform, so the run should cost the
+// processor next to nothing between its steps.
+void BM_SdlValveRunWhileItWaits(benchmark::State& state) {
+  DummyWindow window;
+  platform::Machine& machine = window.machine;
+  double percent = 0;
+  double wall = 0;
+  for (auto _ : state) {
+    machine.screen.cls();
+    valvelab::draw_u_tube(machine.screen);
+    valvelab::fill_u_tube(machine, valvelab::kMore, 1);
+    valvelab::draw_valve(machine.screen, 1);
+    valvelab::draw_pressure_scale(machine.screen);
+    const double cpu_start = cpu_seconds();
+    const auto start = std::chrono::steady_clock::now();
+    valvelab::open_valve_plasma(machine, valvelab::kMore);
+    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
+  }
+  state.counters["cpu_percent_of_one_core"] = percent;
+  state.counters["run_seconds"] = wall;
+}
+BENCHMARK(BM_SdlValveRunWhileItWaits)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The osmometer's rising column in the window: each row is drawn, then the
+// program waits a fraction of a second through the platform. The first
+// frames of the script's 757 cm H2O run, about 5 seconds of waits (the level
+// change and the first passes of the column, waits of 0.2 to 0.7 s).
+void BM_SdlOsmometerColumnWaits(benchmark::State& state) {
+  DummyWindow window;
+  platform::Machine& machine = window.machine;
+  sievelab::draw_osmometer(machine.screen, 1);
+  std::vector<sievelab::Frame> frames = sievelab::plan_osmometer_run(1, 757, [&machine] { return machine.rnd(); });
+  double asked = 0;
+  std::size_t played = 0;
+  while (played < frames.size() && asked < 5.0) asked += frames[played++].pause_seconds;
+  frames.resize(played);
+  double percent = 0, late = 0;
+  for (auto _ : state) {
+    const double cpu_start = cpu_seconds();
+    const auto start = std::chrono::steady_clock::now();
+    sievelab::play(machine, frames);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
+    late = wall - asked;
+  }
+  state.counters["cpu_percent_of_one_core"] = percent;
+  state.counters["seconds_asked"] = asked;
+  state.counters["seconds_late_in_all"] = late;
+}
+BENCHMARK(BM_SdlOsmometerColumnWaits)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "simulations/tailsim/tailsim.h"
 #include "simulations/tuftsim/tuftsim.h"
 #include "simulations/wholesim/wholesim.h"
+#include "tutorials/sievelab/sievelab.h"
 #include "tutorials/tubelab/tubelab.h"
+#include "tutorials/valvelab/valvelab.h"
 
 // One include and one registration line per program, both sorted by run
 // name. The build reads the registration lines (a line that starts with
@@ -26,9 +28,11 @@ const platform::ProgramTable& program_table() {
       {"earlysim", platform::make_program<earlysim::Earlysim>},
       {"rillpick", platform::make_program<rillpick::Rillpick>},
       {"salutor", platform::make_program<salutor::Salutor>},
+      {"sievelab", platform::make_program<sievelab::Sievelab>},
       {"tailsim", platform::make_program<tailsim::Tailsim>},
       {"tubelab", platform::make_program<tubelab::Tubelab>},
       {"tuftsim", platform::make_program<tuftsim::Tuftsim>},
+      {"valvelab", platform::make_program<valvelab::Valvelab>},
       {"waypick", platform::make_program<waypick::Waypick>},
       {"wholesim", platform::make_program<wholesim::Wholesim>},
   };

@@ -22,6 +22,9 @@ constexpr double kStepSmallEnough = 0.001;
 
 double round1(double v) { return std::floor(v * 10 + 0.5) / 10; }
 double round2(double v) { return std::floor(v * 100 + 0.5) / 100; }
+// The typed inputs are singles and are shown as the singles round them: in
+// double, 55.55 typed (55.5499992 as a single) would round down to 55.5.
+float single_round1(float v) { return std::floor(v * 10.0f + 0.5f) / 10.0f; }
 
 // The coefficients that depend on the hemoglobin only.
 struct Blood {
@@ -144,14 +147,14 @@ BufferResults solve_buffers(const BufferInputs& inputs, const BufferConstants& c
   results.converged = true;
   auto& v = results.values;
   v[kHemoglobinRow] = inputs.hemoglobin;
-  v[kPco2Row] = static_cast<float>(round1(pco2));
+  v[kPco2Row] = single_round1(inputs.plasma_pco2);
   v[kPhRow] = static_cast<float>(round2(x));
   v[kPlasmaBicarbonateRow] = static_cast<float>(round1(plasma_bicarbonate));
   v[kBloodBicarbonateRow] = static_cast<float>(round1(total - protein_anion));
   v[kProteinAnionRow] = static_cast<float>(protein_anion);
   v[kTotalBufferAnionRow] = static_cast<float>(round1(total));
   // No fixed acid must not come back as a negative zero (it would print "-0").
-  v[kBaseExcessRow] = static_cast<float>(round1(added_base)) + 0.0f;
+  v[kBaseExcessRow] = single_round1(inputs.added_base) + 0.0f;
   return results;
 }
 

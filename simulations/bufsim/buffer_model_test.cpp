@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace bufsim {
@@ -42,6 +43,29 @@ TEST(BufferModel, PlasmaAloneWorkedByHand) {
   EXPECT_FLOAT_EQ(r.values[kBloodBicarbonateRow], 24.5f);
   EXPECT_FLOAT_EQ(r.values[kProteinAnionRow], 17.2f);
   EXPECT_FLOAT_EQ(r.values[kTotalBufferAnionRow], 41.7f);
+}
+
+// The typed PCO2 and the fixed acid are shown as the singles typed round
+// (their halves in single precision), while the iteration runs in double.
+TEST(BufferModel, TypedInputsRoundAsTheirSingles) {
+  struct Case {
+    const char* pco2;
+    const char* fixed_acid;
+    float shown_pco2, base_excess;
+  };
+  const Case cases[] = {
+      {"55.55", "0", 55.6f, 0}, {"10.15", "0", 10.2f, 0}, {"10.95", "0", 11, 0}, {"40", ".15", 40, -0.1f},
+      {"40", ".05", 40, 0},     {"40", "-.35", 40, 0.4f}, {"40", "10", 40, -10},
+  };
+  for (const Case& c : cases) {
+    const float pco2 = std::strtof(c.pco2, nullptr);
+    const float added_base = -std::strtof(c.fixed_acid, nullptr);
+    const BufferResults r = solve_buffers({15, added_base, pco2});
+    ASSERT_TRUE(r.converged) << c.pco2 << " " << c.fixed_acid;
+    EXPECT_EQ(r.values[kPco2Row], c.shown_pco2) << c.pco2;
+    EXPECT_EQ(r.values[kBaseExcessRow], c.base_excess) << c.fixed_acid;
+    EXPECT_FALSE(std::signbit(r.values[kBaseExcessRow]) && c.base_excess == 0) << c.fixed_acid;
+  }
 }
 
 // Stored results across the input ranges (pH and rounded values), from an

@@ -14,6 +14,7 @@ constexpr float kBufferConstantData[] = {7.613f, .04167f, 2.303f, 94.99f, .612f,
 
 constexpr int kBadFileMode = 54;
 constexpr int kFileNotFound = 53;
+constexpr int kInputPastEnd = 62;
 
 }  // namespace
 
@@ -56,27 +57,41 @@ void Bufsim::load_glyph_table() {
     // The program cannot draw its screens without the table and has none to
     // fall back on: say which file is missing and where it was looked for.
     const std::string where = machine_.program_dir();
-    show_start_failure(std::string(kGlyphFileName) + " not found.", "It was looked for in " + where);
+    show_start_failure({std::string(kGlyphFileName) + " not found.", "It was looked for in " + where});
     throw platform::RunError{kFileNotFound, "load " + std::string(kGlyphFileName) + " from " + where};
   }
   const GlyphFileRead read = decode_glyph_file(bytes);
-  if (!read.ok) {
+  if (!read.ok()) {
+    // Like a missing file: the program says what is wrong with which file,
+    // by how many bytes, and stops; it never draws with a partial table.
+    using Fault = GlyphFileRead::Fault;
+    const std::string name(kGlyphFileName);
     const std::string where = machine_.program_dir();
-    show_start_failure(std::string(kGlyphFileName) + " is not a glyph table.", "It was read from " + where);
-    throw platform::RunError{kBadFileMode,
-                             "load " + std::string(kGlyphFileName) + " from " + where + ": " + read.error};
+    std::string what = name + " is not a glyph table.";
+    std::string holds = "It holds " + std::to_string(read.file_size) + " bytes;";
+    std::string should = "it should hold " + std::to_string(kGlyphFileSize) + ".";
+    int number = kBadFileMode;
+    if (read.fault == Fault::kTooShort) {
+      what = name + " is too short.";
+      number = kInputPastEnd;
+    } else if (read.fault == Fault::kShortPayload) {
+      what = name + " is damaged.";
+      holds = "Its header gives " + std::to_string(read.payload_size) + " bytes;";
+      should = "it should give " + std::to_string(kGlyphTableSize) + ".";
+    }
+    show_start_failure({what, holds, should, "It was read from " + where});
+    throw platform::RunError{number, "load " + name + " from " + where + ": " + what + " " + holds + " " + should};
   }
   glyph_table_ = read.table;
   machine_.screen.install_glyphs(glyph_table_);
 }
 
-void Bufsim::show_start_failure(const std::string& what, const std::string& where) {
+void Bufsim::show_start_failure(std::initializer_list<std::string> lines) {
   platform::Screen& screen = machine_.screen;
   screen.set_mode(platform::ScreenMode::kSixteenColour);
   screen.color(15, 1);
   screen.cls();
-  screen.print_line(what);
-  screen.print_line(where);
+  for (const std::string& line : lines) screen.print_line(line);
 }
 
 void Bufsim::main() {

@@ -66,7 +66,7 @@ class Bufsim : public platform::Program {
   virtual BufferResults solve(const BufferInputs& inputs);
 
  private:
-  void show_start_failure(const std::string& what, const std::string& where);
+  void show_start_failure(std::initializer_list<std::string> lines);
   void options_menu();  // returns only when an item other than "QUIT" is chosen
   void dispatch();
   void ask_hemoglobin();

@@ -139,26 +139,45 @@ TEST_F(GlyphLoadTest, MissingFileNamesTheFileAndWhereItWasLookedFor) {
   EXPECT_NE(where.find("It was looked for in " + dir_.string().substr(0, 10)), std::string::npos);
 }
 
-TEST_F(GlyphLoadTest, AFileThatIsNoMemoryImageIsRefused) {
-  write({'#', '.', '#', '.', '#', '.', '#', '.', '#'});
-  try {
-    program.start_up();
-    FAIL() << "started with a foreign glyph file";
-  } catch (const platform::RunError& e) {
-    EXPECT_EQ(e.number, 54);
-    EXPECT_NE(e.detail.find("GLYF_SET.DAT"), std::string::npos);
+// A short or damaged file stops the program like a missing one: it says
+// which file, how many bytes it holds and how many it should.
+TEST_F(GlyphLoadTest, AShortOrDamagedFileStopsTheProgram) {
+  const std::vector<std::uint8_t> whole = encode_glyph_file(build_glyph_table(glyph_art()));
+  auto claims_half = whole;
+  claims_half[5] = 0;
+  claims_half[6] = 2;  // 512 bytes
+  struct Case {
+    std::vector<std::uint8_t> file;
+    int error;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 7),
+       62,
+       {"GLYF_SET.DAT is too short.", "It holds 7 bytes;", "it should hold 1031."}},
+      {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 107),
+       62,
+       {"GLYF_SET.DAT is too short.", "It holds 107 bytes;", "it should hold 1031."}},
+      {claims_half, 54, {"GLYF_SET.DAT is damaged.", "Its header gives 512 bytes;", "it should give 1024."}},
+      {{'#', '.', '#', '.', '#', '.', '#', '.', '#'},
+       54,
+       {"GLYF_SET.DAT is not a glyph table.", "It holds 9 bytes;", "it should hold 1031."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[0] + " " + c.lines[1]);
+    write(c.file);
+    try {
+      program.start_up();
+      ADD_FAILURE() << "started with a glyph file of " << c.file.size() << " bytes";
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.number, c.error);
+      EXPECT_NE(e.detail.find("GLYF_SET.DAT"), std::string::npos);
+    }
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(row(static_cast<int>(i) + 1).substr(0, c.lines[i].size() + 1), c.lines[i] + " ");
+    }
+    EXPECT_EQ(row(4).substr(0, 17), "It was read from ");
   }
-  EXPECT_EQ(row(1).substr(0, 36), "GLYF_SET.DAT is not a glyph table.  ");
-}
-
-TEST_F(GlyphLoadTest, ShortFileLoadsWhatItHolds) {
-  auto bytes = encode_glyph_file(build_glyph_table(glyph_art()));
-  bytes.resize(kGlyphFileHeaderSize + 100);
-  write(bytes);
-  program.start_up();
-  const GlyphTable& t = program.glyph_table();
-  EXPECT_TRUE(std::equal(t.begin(), t.begin() + 100, bytes.begin() + kGlyphFileHeaderSize));
-  EXPECT_TRUE(std::all_of(t.begin() + 100, t.end(), [](auto b) { return b == 0; }));
 }
 
 // The file the build wrote is installed for the 4-colour mode only.

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/readback.h"
 #include "simulations/bufsim/bufsim.h"
 
 namespace bufsim::test_support {
 
-inline constexpr const char* kEnter = "\r";
-inline const std::string kDown = std::string("\0P", 2);
+inline const std::string kEnter{platform::keys::kEnter};
+inline const std::string kDown{platform::keys::kDown};
 
 // A bufsim whose model solve can be made to give up.
 class TestBufsim : public Bufsim {

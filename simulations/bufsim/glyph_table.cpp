@@ -62,16 +62,18 @@ std::vector<std::uint8_t> encode_glyph_file(const GlyphTable& table) {
 }
 
 GlyphFileRead decode_glyph_file(std::span<const std::uint8_t> file) {
+  using Fault = GlyphFileRead::Fault;
   GlyphFileRead read;
-  if (file.size() < kGlyphFileHeaderSize || file[0] != kMemoryImageSignature) {
-    read.error = "not a memory image";
-    return read;
+  read.file_size = file.size();
+  if (!file.empty() && file[0] != kMemoryImageSignature) {
+    read.fault = Fault::kNotAMemoryImage;
+  } else if (file.size() < kGlyphFileSize) {
+    read.fault = Fault::kTooShort;
+  } else if (read.payload_size = word_at(file, 5); read.payload_size < kGlyphTableSize) {
+    read.fault = Fault::kShortPayload;
+  } else {
+    std::copy_n(file.begin() + kGlyphFileHeaderSize, kGlyphTableSize, read.table.begin());
   }
-  const std::size_t claimed = word_at(file, 5);
-  const std::size_t present = file.size() - kGlyphFileHeaderSize;
-  read.bytes_read = std::min({claimed, present, kGlyphTableSize});
-  std::copy_n(file.begin() + kGlyphFileHeaderSize, read.bytes_read, read.table.begin());
-  read.ok = true;
   return read;
 }
 

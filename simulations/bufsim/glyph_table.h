@@ -18,6 +18,7 @@ namespace bufsim {
 inline constexpr std::string_view kGlyphFileName = "GLYF_SET.DAT";
 inline constexpr std::size_t kGlyphTableSize = 1024;
 inline constexpr std::size_t kGlyphFileHeaderSize = 7;
+inline constexpr std::size_t kGlyphFileSize = kGlyphFileHeaderSize + kGlyphTableSize;
 using GlyphTable = std::array<std::uint8_t, kGlyphTableSize>;
 
 // One drawing made of several text cells: `codes` names the cells row by row
@@ -41,14 +42,23 @@ GlyphTable build_glyph_table(const std::vector<GlyphArt>& art);
 std::vector<std::uint8_t> encode_glyph_file(const GlyphTable& table);
 
 struct GlyphFileRead {
-  bool ok = false;
-  GlyphTable table{};  // bytes the file did not hold stay 0
-  std::size_t bytes_read = 0;
-  std::string error;  // why the file is not a memory image
+  enum class Fault {
+    kNone,
+    kNotAMemoryImage,  // its first byte is not a memory image's
+    kTooShort,         // fewer bytes than a header and a whole table
+    kShortPayload,     // its header gives fewer bytes than a table has
+  };
+  Fault fault = Fault::kNone;
+  GlyphTable table{};  // only when there is no fault
+  std::size_t file_size = 0;
+  std::size_t payload_size = 0;  // as the header gives it
+  bool ok() const { return fault == Fault::kNone; }
 };
 
-// Reads the payload of a memory image into a table: never past the end of
-// the file nor past the 1024 bytes of the table, whatever the header claims.
+// Reads the payload of a memory image into a table. A table with bytes
+// missing would draw blank symbols, so a file that does not hold a whole
+// table, or whose header says it does not, is refused like a foreign one;
+// bytes past the table are never read, whatever the header claims.
 GlyphFileRead decode_glyph_file(std::span<const std::uint8_t> file);
 
 }  // namespace bufsim

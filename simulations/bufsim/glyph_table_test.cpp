@@ -76,8 +76,7 @@ TEST(GlyphFile, RoundTripGivesTheTableBack) {
   ASSERT_EQ(bytes.size(), kGlyphFileHeaderSize + kGlyphTableSize);
   EXPECT_EQ(bytes[0], 0xFD);
   const GlyphFileRead read = decode_glyph_file(bytes);
-  ASSERT_TRUE(read.ok);
-  EXPECT_EQ(read.bytes_read, kGlyphTableSize);
+  ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.table, table);
 }
 
@@ -89,48 +88,46 @@ TEST(GlyphFile, BuiltFileBesideTheExecutableHoldsTheArt) {
   ASSERT_TRUE(in) << "no glyph file in " << bin;
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   const GlyphFileRead read = decode_glyph_file(bytes);
-  ASSERT_TRUE(read.ok);
+  ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.table, build_glyph_table(glyph_art()));
 }
 
-TEST(GlyphFile, ShortAndOversizedFilesAreReadOnlyAsFarAsTheyGo) {
+// A file must hold a whole table: anything less would draw blank symbols.
+TEST(GlyphFile, OnlyAWholeTableIsRead) {
+  using Fault = GlyphFileRead::Fault;
   const GlyphTable table = build_glyph_table(glyph_art());
-  auto bytes = encode_glyph_file(table);
-
-  // Truncated payload: what is there is read, the rest stays blank.
-  std::vector<std::uint8_t> shortened(bytes.begin(), bytes.begin() + kGlyphFileHeaderSize + 40);
-  GlyphFileRead read = decode_glyph_file(shortened);
-  ASSERT_TRUE(read.ok);
-  EXPECT_EQ(read.bytes_read, 40u);
-  EXPECT_TRUE(std::equal(table.begin(), table.begin() + 40, read.table.begin()));
-  EXPECT_TRUE(std::all_of(read.table.begin() + 40, read.table.end(), [](auto b) { return b == 0; }));
-
-  // A header claiming more than the table, and more bytes than the table:
-  // never more than 1024 are taken.
-  auto oversized = bytes;
-  oversized[5] = 0xFF;
-  oversized[6] = 0xFF;
-  oversized.insert(oversized.end(), 500, 0xAB);
-  read = decode_glyph_file(oversized);
-  ASSERT_TRUE(read.ok);
-  EXPECT_EQ(read.bytes_read, kGlyphTableSize);
-  EXPECT_EQ(read.table, table);
-
-  // A header claiming less than the file holds: only the claimed bytes.
-  auto claimed_less = bytes;
-  claimed_less[5] = 16;
-  claimed_less[6] = 0;
-  read = decode_glyph_file(claimed_less);
-  EXPECT_EQ(read.bytes_read, 16u);
-  EXPECT_EQ(read.table[16], 0);
-}
-
-TEST(GlyphFile, EmptyOrForeignFilesAreNotMemoryImages) {
-  const std::vector<std::vector<std::uint8_t>> files = {{}, {0xFD, 0, 0}, {'#', '.', '#', '.', '#', '.', '#', '.'}};
-  for (const auto& f : files) {
-    const GlyphFileRead read = decode_glyph_file(f);
-    EXPECT_FALSE(read.ok);
-    EXPECT_FALSE(read.error.empty());
+  const std::vector<std::uint8_t> whole = encode_glyph_file(table);
+  const auto cut = [&](std::size_t size) { return std::vector<std::uint8_t>(whole.begin(), whole.begin() + size); };
+  const auto with_length = [&](int low, int high, std::size_t extra) {
+    auto file = whole;
+    file[5] = static_cast<std::uint8_t>(low);
+    file[6] = static_cast<std::uint8_t>(high);
+    file.insert(file.end(), extra, 0xAB);
+    return file;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> file;
+    Fault fault;
+  };
+  const Case cases[] = {
+      {"the whole file", whole, Fault::kNone},
+      {"a header claiming more, and bytes past the table", with_length(0xFF, 0xFF, 500), Fault::kNone},
+      {"the header alone", cut(kGlyphFileHeaderSize), Fault::kTooShort},
+      {"a table cut short", cut(kGlyphFileHeaderSize + 100), Fault::kTooShort},
+      {"one byte short", cut(kGlyphFileSize - 1), Fault::kTooShort},
+      {"empty", {}, Fault::kTooShort},
+      {"three bytes of a header", {0xFD, 0, 0}, Fault::kTooShort},
+      {"a header giving less than a table", with_length(16, 0, 0), Fault::kShortPayload},
+      {"no memory image", {'#', '.', '#', '.', '#', '.', '#', '.'}, Fault::kNotAMemoryImage},
+  };
+  for (const Case& c : cases) {
+    const GlyphFileRead read = decode_glyph_file(c.file);
+    EXPECT_EQ(read.fault, c.fault) << c.name;
+    EXPECT_EQ(read.file_size, c.file.size()) << c.name;
+    if (c.fault == Fault::kNone) {
+      EXPECT_EQ(read.table, table) << c.name;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "simulations/bufsim/bufsim.h"
 #include "simulations/bufsim/scheme_rows.h"
+#include "simulations/dialogs/value_cells.h"
 
 namespace bufsim {
 namespace {
@@ -51,14 +52,22 @@ void Bufsim::print_cells(int row, int column, std::initializer_list<int> codes) 
   }
 }
 
-// Values are cut at their column: a text never runs past column 40 nor into
-// the next value or label on its row, where the screen's print flow would
-// otherwise carry it onto the next row over the labels.
+// A value's text never runs past column 40 nor into the next value or label
+// on its row, where the screen's print flow would otherwise carry it onto
+// the next row over the labels. A text that does not fit is shown rounded
+// to the digits that fit, never cut through them.
 void Bufsim::print_value(int row, int column, int set, int value, int width) {
   const int room = std::min(width, platform::kTextColumns + 1 - column);
-  const std::string& text = bufsim_data_set_texts_[set][value];
+  std::string text = bufsim_data_set_texts_[set][value];
+  if (static_cast<int>(text.size()) > room) {
+    // The texts are the values' number texts without the sign position;
+    // only the base excess keeps its minus.
+    const auto form =
+        value == kBaseExcessRow ? dialogs::ValueForm::kWithoutLeadingBlanks : dialogs::ValueForm::kWithoutSign;
+    text = dialogs::fitted_value_text(bufsim_data_sets_[set][value], form, room);
+  }
   machine_.screen.locate(row, column);
-  machine_.screen.print(std::string_view(text).substr(0, static_cast<std::size_t>(room)));
+  machine_.screen.print(std::string_view(text).substr(0, static_cast<std::size_t>(std::max(room, 0))));
 }
 
 void Bufsim::draw_outline(std::initializer_list<std::array<int, 2>> points) {

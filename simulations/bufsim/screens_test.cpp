@@ -32,6 +32,11 @@ class ScreensTest : public BufsimTest {
     program.bufsim_show_comparison_table();
     return rows;
   }
+  // A value of a set, with the text the model would have given it.
+  void set_value(int set, int value, float number) {
+    program.data_sets()[set][value] = number;
+    program.data_set_texts()[set][value] = value_text(value, number);
+  }
   static int at(const std::vector<std::string>& rows, int row, int column) {
     return static_cast<unsigned char>(rows[row - 1][column - 1]);
   }
@@ -116,18 +121,18 @@ TEST_F(ScreensTest, ControlResultsAndBalanceBlock) {
   EXPECT_EQ(captured_point(163, 24), 3);  // the box round H+
 }
 
-TEST_F(ScreensTest, BaseExcessKeepsItsSignAndLongTextsAreCut) {
+TEST_F(ScreensTest, BaseExcessKeepsItsSignAndLongTextsAreRounded) {
   auto rows = results_screen(40, -10);
   EXPECT_EQ(rows[19].substr(35, 5), "-10  ");
   rows = results_screen(40, 10);
   EXPECT_EQ(rows[19].substr(35, 5), "10   ");
 
   // A text too long for its place stops at the next value instead of
-  // running on (and onto the next row).
-  program.data_set_texts()[0][kTotalBufferAnionRow] = "123456789";
-  program.data_set_texts()[0][kBaseExcessRow] = "-10.55";
+  // running on (and onto the next row), rounded to the digits that fit.
+  set_value(0, kTotalBufferAnionRow, 1234.56f);
+  set_value(0, kBaseExcessRow, -10.55f);
   rows = shown_results();
-  EXPECT_EQ(rows[19].substr(29, 11), "123456-10.5");
+  EXPECT_EQ(rows[19].substr(29, 11), "1234.6-10.6");
   EXPECT_EQ(rows[20].substr(0, 10), std::string(10, ' '));
 }
 
@@ -159,19 +164,46 @@ TEST_F(ScreensTest, ComparisonTableColumns) {
   EXPECT_EQ(captured_point(319, 10), 3);
 }
 
-TEST_F(ScreensTest, ComparisonTextsAreCutAtTheirColumn) {
+// A value that does not fit its column is rounded to the digits that fit
+// (half to even, as the platform rounds), never cut through them.
+TEST_F(ScreensTest, ComparisonTextsAreRoundedToTheirColumn) {
+  struct Case {
+    int set, value;
+    float number;
+    int row, column;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {1, kHemoglobinRow, 12.3456f, 3, 17, "12.3515"},  // not into column 22, where set 2 stands
+      {5, kHemoglobinRow, 12.35f, 3, 37, "12.4"},       // not cut to 12.3
+      {4, kHemoglobinRow, 12.25f, 3, 32, "12.25"},      // it fits
+      {5, kBaseExcessRow, -10.5f, 21, 37, "-10 "},      // not "-10."
+      {1, kPco2Row, 99.95f, 5, 17, "99.95"},
+  };
   results_screen(40, 0);
-  for (int s : {1, 5}) {
+  for (int s = 1; s < kDataSets; ++s) {
     program.data_sets()[s] = program.data_sets()[0];
     program.data_set_texts()[s] = program.data_set_texts()[0];
     program.data_sets()[s][kSavedFlag] = 1;
   }
-  program.data_set_texts()[1][kHemoglobinRow] = "12.3456";
-  program.data_set_texts()[5][kBaseExcessRow] = "-10.5";
+  for (const Case& c : cases) set_value(c.set, c.value, c.number);
   const auto rows = shown_comparison();
-  EXPECT_EQ(rows[2].substr(16, 6), "12.34 ");             // not into column 22
-  EXPECT_EQ(rows[20].substr(36, 4), "-10.");              // not past column 40
+  for (const Case& c : cases) {
+    const std::string shown = c.shown;
+    EXPECT_EQ(rows[c.row - 1].substr(c.column - 1, shown.size()), shown) << c.number;
+  }
   EXPECT_EQ(rows[21], "Excess?" + std::string(33, ' '));  // nothing wrapped over the label
+}
+
+// A PCO2 typed as 55.55 and a fixed acid of 0.15 show as the singles the
+// student typed round: 55.6 and a base excess of -.1.
+TEST_F(ScreensTest, TypedInputsShowAsTheirSinglesRound) {
+  first_dialog("15", ".15", "55.55");
+  program.bufsim_run_model();
+  ASSERT_EQ(program.failure_code(), 0);
+  const auto rows = shown_results();
+  EXPECT_EQ(rows[17].substr(3, 7), "= 55.6 ");
+  EXPECT_EQ(rows[19].substr(35, 5), "-.1  ");
 }
 
 // Letters that stand side by side in a formula of the schemes (H C O, H P r,

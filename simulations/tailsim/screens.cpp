@@ -63,6 +63,9 @@ constexpr ValueAt kDiagramValues[] = {
 };
 constexpr int kDiagramInputs = 3;  // rows 1 to 3 belong to the drawing
 
+// The rows from the urine's [Na] on: the concentrations beside its outflow line.
+constexpr int kFirstUrineConcentrationRow = 22;
+
 constexpr ValueAt kMoreDataValues[] = {
     {1, "Part=", 2, 3, 2, 7, 3, 7},
     {2, "[ALDO]=", 2, 14, 2, 20, 3, 20},
@@ -201,7 +204,10 @@ void TailsimScreens::more_data_values(int set, Side side) {
   for (const ValueAt& v : kMoreDataValues) {
     const float value = data_sets_.at(set, v.data_row);
     const dialogs::CellValue text = v.as_digits ? digits(value) : number(value);
-    if (side == Side::kSecond) {
+    if (v.data_row >= kFirstUrineConcentrationRow) {
+      urine_concentration(side == Side::kWhole ? v.row1 : v.row2, v.column1, value);
+      if (side == Side::kWhole) cells_.text(v.label_row, v.label_column, v.label);
+    } else if (side == Side::kSecond) {
       cells_.value(v.row2, v.column2, text);
     } else if (v.label[0] == '\0') {
       cells_.value(v.row1, v.column1, text);
@@ -213,6 +219,24 @@ void TailsimScreens::more_data_values(int set, Side side) {
     }
   }
   screen_.color(15, 1);
+}
+
+void TailsimScreens::urine_concentration(int row, int column, float value) {
+  // The urine's outflow line runs down column 36, past the concentrations,
+  // which therefore have no trailing blank: a value whose digits would
+  // reach the line moves left, as far as the interstitium's box allows, and
+  // is rounded to what fits there.
+  constexpr int kOutflowLine = 36;
+  constexpr int kFirstFree = 32;
+  const dialogs::CellValue shown(value, ValueForm::kSignPosition);
+  const int last_mark = column + static_cast<int>(shown.text().find_last_not_of(' '));
+  if (last_mark < kOutflowLine) {
+    cells_.value(row, column, shown);
+    return;
+  }
+  const dialogs::CellValue digits_only(value, ValueForm::kWithoutLeadingBlanks);
+  const int length = static_cast<int>(digits_only.text().size());
+  cells_.value(row, std::max(kFirstFree, kOutflowLine - length), digits_only, {}, kOutflowLine - 1);
 }
 
 void TailsimScreens::tailsim_show_diagram(float mode) {

@@ -51,6 +51,7 @@ class TailsimScreens {
   void diagram_values(int set, Side side);
   void more_data_page(int set);
   void more_data_values(int set, Side side);
+  void urine_concentration(int row, int column, float value);
   datasets::DataSetProgram data_set_program();
 
   platform::Machine& machine_;

@@ -171,9 +171,10 @@ TEST_F(Pages, TheSecondPageShowsTheDuctTheInterstitiumAndTheUrine) {
   EXPECT_EQ(rig.text(8, 13, 18), "113  114  115 116 ");
   EXPECT_EQ(rig.text(14, 13, 18), "117  118  119 120 ");
   EXPECT_EQ(rig.text(10, 33, 5), "F=121");
-  EXPECT_EQ(rig.text(14, 33, 4), " 122");
-  EXPECT_EQ(rig.text(17, 33, 4), " 123");
-  EXPECT_EQ(rig.text(20, 33, 4), " 124");
+  // Beside the urine's outflow line down column 36, which they leave whole.
+  EXPECT_EQ(rig.text(14, 32, 4), " 122");
+  EXPECT_EQ(rig.text(17, 32, 4), " 123");
+  EXPECT_EQ(rig.text(20, 32, 4), " 124");
   EXPECT_EQ(rig.text(23, 34, 5), "URINE");
   EXPECT_EQ(rig.text(22, 1, 29), "[]:mEq/L;mM/L    [Osm]:mOsm/L");
   EXPECT_EQ(rig.text(1, 1, 5), "     ");
@@ -205,7 +206,7 @@ TEST_F(Pages, AStoredSetIsDrawnWholeAndASecondSetJoinsItInGreyOneRowBelow) {
   EXPECT_EQ(rig.text(9, 13, 18), "313  314  315 316 ");
   EXPECT_EQ(rig.colours(9, 13)->fg, 7);
   EXPECT_EQ(rig.text(15, 13, 18), "317  318  319 320 ");
-  EXPECT_EQ(rig.text(21, 33, 4), " 324");
+  EXPECT_EQ(rig.text(21, 32, 4), " 324");
 }
 
 TEST_F(Pages, ValuesOfANeverSavedSetPrintAsZero) {

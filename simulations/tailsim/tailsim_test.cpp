@@ -169,6 +169,75 @@ struct LimitCase {
   int message_row;
 };
 
+// The urine's outflow line runs down column 36 past the urine's
+// concentrations: at control and at aldosterone 1000 % with ADH 1 % their
+// values stay left of it, on both sides of a comparison, and it shows whole.
+TEST(TailsimCycle, TheUrineConcentrationsLeaveTheOutflowLineWhole) {
+  struct Case {
+    std::vector<std::string> inputs;
+    std::string potassium;  // as shown from column 32
+  };
+  const Case cases[] = {{{"100", "100", "100"}, "55.1"}, {{"100", "1000", "1"}, "14.6"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inputs[1]);
+    Rig rig;
+    ScriptedTailsim program(rig.machine());  // the real model
+    Script script;
+    script + kIntroduction;
+    for (const std::string& typed : c.inputs) script + entry(typed);
+    // The second page; saved as "Control", compared with it.
+    rig.script((script + Key(" ") + Snapshot() + Key("x") + pick(2) + pick(1) + pick(1) + pick(1) + Key(" ") +
+                Snapshot() + Key("x") + pick(5))
+                   .inputs);
+    run_to_handover(program);
+    const ScreenText single = rig.snapshot(0);
+    const ScreenText compared = rig.snapshot(1);
+    EXPECT_EQ(single.text(17, 32, 4), c.potassium);
+    EXPECT_EQ(compared.text(17, 32, 4), c.potassium);
+    EXPECT_EQ(compared.text(18, 32, 4), c.potassium);
+    EXPECT_EQ(compared.colours(18, 32)->fg, 7);
+    // From the duct's outflow to the arrow, every row not taken by a label.
+    for (const ScreenText* page : {&single, &compared}) {
+      for (int y = 60; y <= 163; ++y) {
+        const int row = y / 8 + 1;
+        if (row == 10 || row == 11 || row == 13 || row == 16 || row == 19) continue;  // "F=" and its flows, labels
+        EXPECT_EQ(page->screen.point(284, y), 15) << "y " << y;
+      }
+    }
+  }
+}
+
+// A refused aldosterone level entered again with an empty Enter is refused
+// again, with its message on the same rows as the first time.
+TEST(TailsimParameters, ARefusalEnteredAgainEmptyShowsItsMessageOnTheSameRows) {
+  struct Case {
+    float which;  // 1: the first dialog, 3: aldosterone alone
+    const char* typed;
+  };
+  for (const Case& c : {Case{1, "10"}, Case{1, "2000"}, Case{3, "10"}, Case{3, "2000"}}) {
+    SCOPED_TRACE(std::to_string(c.which) + " " + c.typed);
+    Rig rig;
+    Tailsim program(rig.machine());
+    Script script;
+    if (c.which == 1) script + entry("");
+    rig.script((script + entry(c.typed) + Snapshot() + Key(" ") + entry("") + Snapshot() + Key(" ") + entry("100") +
+                std::vector<Input>(6, Key(kEnter)))
+                   .inputs);
+    float which = c.which;
+    program.tailsim_ask_parameters(which);
+    const auto message_row = [](const ScreenText& s) {
+      for (int r = 1; r <= 25; ++r) {
+        if (s.row(r).starts_with("That's")) return r;
+      }
+      return 0;
+    };
+    EXPECT_NE(message_row(rig.snapshot(0)), 0);
+    EXPECT_EQ(message_row(rig.snapshot(1)), message_row(rig.snapshot(0)));
+    EXPECT_EQ(rig.snapshot(1).rows(message_row(rig.snapshot(1)), 25),
+              rig.snapshot(0).rows(message_row(rig.snapshot(0)), 25));
+  }
+}
+
 TEST(TailsimParameters, EveryLimitAtBothEdgesWithItsMessage) {
   const std::vector<LimitCase> cases = {
       {"pressure 50", entry("50"), {}, 0},
