@@ -17,6 +17,18 @@ class Backend {
   virtual void idle(Machine& machine) = 0;
   // Take in input that has already arrived, without waiting or showing.
   virtual void pump(Machine& machine) = 0;
+  // One poll of the mouse by the program: take in input as pump does, then
+  // move on to the next button change. Every press and release reaches the
+  // program in order, one per poll, so a press and its release that arrived
+  // together (a quick click, a tap on a touchpad) are seen as down at one
+  // poll and up at a later one. mouse_x() to mouse_right() then give what
+  // this poll sees.
+  virtual void poll_mouse(Machine& machine) { pump(machine); }
+  // The program is working without waiting (it read the clock, as a model
+  // run does on every step): what it has drawn reaches the screen here when
+  // it is due, so a progress text shows while the work goes on. Never waits
+  // and takes no time worth counting.
+  virtual void computing(Machine& machine) { (void)machine; }
   virtual double time_of_day() = 0;  // seconds since local midnight
   virtual bool mouse_present() = 0;
   virtual int mouse_x() = 0;  // pixel 0..319

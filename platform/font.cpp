@@ -2,6 +2,14 @@
 
 namespace platform {
 
+int cp437_code(char32_t unicode) {
+  if (unicode == 0) return -1;
+  for (int code = 1; code < 256; ++code) {
+    if (cp437_unicode(static_cast<std::uint8_t>(code)) == unicode) return code;
+  }
+  return -1;
+}
+
 std::string cp437_to_utf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

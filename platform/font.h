@@ -20,6 +20,8 @@ const std::array<Glyph, 256>& standard_glyphs();
 GlyphOrigin glyph_origin(std::uint8_t code);
 // The Unicode character a code-page byte shows (code 0 gives 0).
 char32_t cp437_unicode(std::uint8_t code);
+// The code-page byte that shows a Unicode character, -1 when none does.
+int cp437_code(char32_t unicode);
 // Code-page text as UTF-8, for messages and logs. Code 0 becomes a blank.
 std::string cp437_to_utf8(std::string_view text);
 

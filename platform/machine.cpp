@@ -185,7 +185,7 @@ MouseState Machine::mouse_state() {
   input_polled_ = true;
   MouseState state;
   if (mouse_present_ && backend_.mouse_present()) {
-    backend_.pump(*this);
+    backend_.poll_mouse(*this);
     state.x = 2 * std::clamp(backend_.mouse_x(), 0, kScreenWidth - 1);
     state.y = std::clamp(backend_.mouse_y(), 0, kScreenHeight - 1);
     state.left = backend_.mouse_left();
@@ -215,7 +215,12 @@ void Machine::call_interrupt(int number, Registers& registers) {
 
 // --- time ---
 
-double Machine::time_of_day() { return backend_.time_of_day(); }
+// A program that reads the clock may be in the middle of a long
+// computation; the backend shows what it drew meanwhile.
+double Machine::time_of_day() {
+  backend_.computing(*this);
+  return backend_.time_of_day();
+}
 
 std::int32_t Machine::time_of_day_whole() { return round_half_even(time_of_day()); }
 

@@ -126,7 +126,9 @@ class Machine {
   void call_interrupt(int number, Registers& registers);
 
   // --- time ---
-  double time_of_day();                // seconds since local midnight, with fractions
+  // Seconds since local midnight, with fractions. A model run reads it on
+  // every step, so the backend also shows here what the program has drawn.
+  double time_of_day();
   std::int32_t time_of_day_whole();    // rounded half to even
   double seconds_since(double start);  // midnight-safe elapsed time
   void idle();                         // every busy wait calls this once per round

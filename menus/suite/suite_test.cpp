@@ -36,10 +36,15 @@ Outcome run(const std::string& command) {
 
 TEST(Suite, ReplayFromStandardInputReportsAMissingStartProgramAsError53) {
   const Outcome outcome =
-      run("printf 'start nosuchprogram\\nscreen\\n' | " + bin_dir() + "/tavemont --replay - 2>/dev/null");
+      run("printf 'missing wholesim\\nstart wholesim\\nscreen\\n' | " + bin_dir() + "/tavemont --replay - 2>/dev/null");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.output.find("File not found"), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("end: error 53: File not found\n"), std::string::npos) << outcome.output;
+  // A name the suite has no program for is a bad line of the script.
+  const Outcome unknown = run("printf 'start nosuchprogram\\n' | " + bin_dir() + "/tavemont --replay - 2>&1");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.output.find("replay: line 1: no program of the suite is called 'nosuchprogram'"), std::string::npos)
+      << unknown.output;
 }
 
 TEST(Suite, BadScriptLineAndBadUsageFail) {
@@ -49,6 +54,21 @@ TEST(Suite, BadScriptLineAndBadUsageFail) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.output.find("line 3"), std::string::npos) << bad.output;
   EXPECT_EQ(run(bin_dir() + "/tavemont --replay 2>/dev/null").status, 2);
+}
+
+TEST(Suite, WithoutADisplayTheLastWordSaysWhatToDo) {
+  // Whatever SDL or its libraries print first, the suite's own message comes
+  // last and names the way out.
+  const std::string advice =
+      "Start the suite from a desktop session, or run a script without a window: "
+      "tavemont --replay FILE\n";
+  for (const std::string environment :
+       {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "env SDL_VIDEODRIVER=nosuch"}) {
+    const Outcome outcome = run(environment + " timeout 20 " + bin_dir() + "/wholesim 2>&1 >/dev/null");
+    EXPECT_EQ(outcome.status, 1) << environment;
+    EXPECT_TRUE(outcome.output.ends_with(advice)) << environment << ":\n" << outcome.output;
+    EXPECT_NE(outcome.output.find("tavemont: cannot open the window: "), std::string::npos) << outcome.output;
+  }
 }
 
 TEST(Suite, EveryRegisteredRunNameHasItsLinkBesideTheBinary) {

@@ -108,10 +108,16 @@ void HeadlessBackend::idle(Machine& machine) {
   }
   stalled_for_ += kIdleStep;
   if (stalled_for_ > kStallSeconds) {
-    throw InputEnded{steps_.empty() ? "stalled: the program ran on without asking for input"
-                                    : "stalled: the program took no input for an hour of virtual time",
+    // A program that waits for a click (a tutorial's click steps take no
+    // key) while the script's next key stays unread is not stuck: it waits
+    // for input the script does not give it.
+    throw InputEnded{steps_.empty()               ? "stalled: the program ran on without asking for input"
+                     : key_blocked_while_waiting_ ? "stalled: the program waited an hour for input other than the "
+                                                    "script's next key"
+                                                  : "stalled: the program took no input for an hour of virtual time",
                      true};
   }
+  key_blocked_while_waiting_ = false;
   if (!machine.input_polled()) return;  // a delay or an animation, not a wait for input
   while (!steps_.empty()) {
     Step& step = steps_.front();
@@ -132,7 +138,10 @@ void HeadlessBackend::idle(Machine& machine) {
     // One scripted key in the buffer at a time, so that dropping a pending
     // key can never swallow a later one. Mouse steps do not wait for it: a
     // program that waits for a button to come up reads only the mouse.
-    if (step.kind == StepKind::kKey && !machine.keyboard.empty()) return;
+    if (step.kind == StepKind::kKey && !machine.keyboard.empty()) {
+      key_blocked_while_waiting_ = true;
+      return;
+    }
     hand_out(machine, step);
     steps_.pop_front();
     stalled_for_ = 0;

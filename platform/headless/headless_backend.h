@@ -95,6 +95,7 @@ class HeadlessBackend : public Backend {
   long long idle_steps_ = 0;
   double wait_left_ = 0;
   double stalled_for_ = 0;
+  bool key_blocked_while_waiting_ = false;  // the program polled, and the next key could not be handed out
   bool mouse_present_ = true;
   int mouse_x_ = 0, mouse_y_ = 0;
   bool mouse_left_ = false;

@@ -3,8 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "platform/font.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/picture.h"
+#include "platform/keys.h"
 #include "platform/readback.h"
 
 namespace platform {
@@ -23,15 +27,42 @@ struct NamedKey {
   std::string_view code;
 };
 
-using namespace std::string_view_literals;
-
-constexpr std::array<NamedKey, 25> kNamedKeys = {{
-    {"Enter", "\r"sv}, {"Esc", "\x1b"sv}, {"Backspace", "\b"sv}, {"Tab", "\t"sv},    {"Space", " "sv},
-    {"Up", "\0H"sv},   {"Down", "\0P"sv}, {"Left", "\0K"sv},     {"Right", "\0M"sv}, {"Home", "\0G"sv},
-    {"End", "\0O"sv},  {"PgUp", "\0I"sv}, {"PgDn", "\0Q"sv},     {"Ins", "\0R"sv},   {"Del", "\0S"sv},
-    {"F1", "\0;"sv},   {"F2", "\0<"sv},   {"F3", "\0="sv},       {"F4", "\0>"sv},    {"F5", "\0?"sv},
-    {"F6", "\0@"sv},   {"F7", "\0A"sv},   {"F8", "\0B"sv},       {"F9", "\0C"sv},    {"F10", "\0D"sv},
+// F1 to F10 follow from F1's scan code.
+constexpr std::array<NamedKey, 16> kNamedKeys = {{
+    {"Enter", keys::kEnter},
+    {"Esc", keys::kEsc},
+    {"Backspace", keys::kBackspace},
+    {"Tab", keys::kTab},
+    {"Space", " "},
+    {"Up", keys::kUp},
+    {"Down", keys::kDown},
+    {"Left", keys::kLeft},
+    {"Right", keys::kRight},
+    {"Home", keys::kHome},
+    {"End", keys::kEnd},
+    {"PgUp", keys::kPgUp},
+    {"PgDn", keys::kPgDn},
+    {"Ins", keys::kIns},
+    {"Del", keys::kDel},
+    {"F1", keys::kF1},
 }};
+
+// Limits on what a script may ask for. A wait counts down the virtual clock
+// one idle step at a time, so a longer one would cost real time (a week
+// takes seconds, 1e9 seconds most of an hour, and from about 1e14 seconds
+// the clock cannot count it down at all). A line of typed text costs about
+// a hundred bytes of queued input per character.
+constexpr double kLongestWaitSeconds = 7 * 86400.0;
+constexpr std::size_t kLongestLineBytes = 64 * 1024;
+// What a message quotes of a bad line.
+constexpr int kQuotedCharacters = 60;
+
+// A line that turned out bad only when the run came to it (a picture that
+// cannot be written): the run stops there.
+struct FailedLine {
+  int number;
+  std::string problem;
+};
 
 enum class Command {
   kStart,
@@ -59,6 +90,56 @@ struct Line {
   int x = 0, y = 0;
   bool on = false;
 };
+
+std::string escaped_byte(unsigned char byte) {
+  char text[8];
+  std::snprintf(text, sizeof text, "\\x%02x", byte);
+  return text;
+}
+
+// The length of the UTF-8 character text starts with, 0 when it starts none.
+std::size_t utf8_length(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// Script text as a message shows it: in quotes, cut after 60 characters,
+// with control bytes, NUL, byte-order marks and bytes that are no UTF-8
+// written as \xHH, so a message is one plain line whatever the script held.
+std::string script_text(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string out = "'";
+  int shown = 0;
+  while (!text.empty()) {
+    if (shown == kQuotedCharacters) {
+      out += "...";
+      break;
+    }
+    ++shown;
+    const auto byte = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
+    if (text.starts_with(kByteOrderMark)) {
+      for (char c : kByteOrderMark) out += escaped_byte(static_cast<unsigned char>(c));
+      length = kByteOrderMark.size();
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += escaped_byte(byte);
+    } else if (byte < 0x80) {
+      out += text[0];
+    } else if ((length = utf8_length(text)) > 0) {
+      out += text.substr(0, length);
+    } else {
+      out += escaped_byte(byte);
+      length = 1;
+    }
+    text.remove_prefix(length);
+  }
+  return out + "'";
+}
 
 bool is_setting(Command c) {
   return c == Command::kStart || c == Command::kTime || c == Command::kMouse || c == Command::kDrive ||
@@ -88,25 +169,32 @@ std::optional<int> whole_of(const std::string& word) {
   return value;
 }
 
-// Parses one line; the error message when it is bad.
-std::optional<std::string> parse_line(std::string_view raw, Line& line) {
-  const auto space = raw.find(' ');
-  const std::string word(raw.substr(0, space));
-  const std::string_view rest = space == std::string_view::npos ? std::string_view{} : raw.substr(space + 1);
+// Parses one line; the error message when it is bad. A blank between a
+// command and its arguments is a space or a tab.
+std::optional<std::string> parse_line(std::string_view raw, Line& line, const ProgramTable& table) {
+  const auto blank = raw.find_first_of(" \t");
+  const std::string word(raw.substr(0, blank));
+  const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : raw.substr(blank + 1);
   const std::vector<std::string> args = words_of(rest);
   auto want = [&](std::size_t n) -> std::optional<std::string> {
-    if (args.size() != n) return "'" + word + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+    if (args.size() != n) return script_text(word) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
     return std::nullopt;
   };
   if (word == "start" || word == "missing" || word == "present") {
     if (auto e = want(1)) return e;
     line.command = word == "start" ? Command::kStart : word == "missing" ? Command::kMissing : Command::kPresent;
     line.text = args[0];
+    if (line.command == Command::kStart && table.find(line.text) == table.end()) {
+      return "no program of the suite is called " + script_text(line.text);
+    }
   } else if (word == "time" || word == "wait") {
     if (auto e = want(1)) return e;
     const auto seconds = number_of(args[0]);
     if (!seconds || *seconds < 0 || (word == "time" && *seconds >= 86400)) {
-      return "bad number of seconds '" + args[0] + "'";
+      return "bad number of seconds " + script_text(args[0]);
+    }
+    if (word == "wait" && *seconds > kLongestWaitSeconds) {
+      return "wait " + script_text(args[0]) + " is longer than a week (604800 seconds)";
     }
     line.command = word == "time" ? Command::kTime : Command::kWait;
     line.value = *seconds;
@@ -118,14 +206,14 @@ std::optional<std::string> parse_line(std::string_view raw, Line& line) {
   } else if (word == "drive") {
     if (auto e = want(1)) return e;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(args[0][0])));
-    if (args[0].size() != 1 || letter < 'A' || letter > 'Z') return "bad drive letter '" + args[0] + "'";
+    if (args[0].size() != 1 || letter < 'A' || letter > 'Z') return "bad drive letter " + script_text(args[0]);
     line.command = Command::kDrive;
     line.value = letter - 'A';
   } else if (word == "key") {
     if (auto e = want(1)) return e;
     line.command = Command::kKey;
     line.text = script_key_code(args[0]);
-    if (line.text.empty()) return "unknown key '" + args[0] + "'";
+    if (line.text.empty()) return "unknown key " + script_text(args[0]);
   } else if (word == "type") {
     if (rest.empty()) return "'type' needs text";
     line.command = Command::kType;
@@ -135,7 +223,7 @@ std::optional<std::string> parse_line(std::string_view raw, Line& line) {
     const auto x = whole_of(args[0]);
     const auto y = whole_of(args[1]);
     if (!x || !y || *x < 0 || *x >= kScreenWidth || *y < 0 || *y >= kScreenHeight) {
-      return "bad pixel '" + args[0] + " " + args[1] + "' (0..319 0..199)";
+      return "bad pixel " + script_text(args[0] + " " + args[1]) + " (0..319 0..199)";
     }
     line.command = word == "move"      ? Command::kMove
                    : word == "press"   ? Command::kPress
@@ -151,7 +239,7 @@ std::optional<std::string> parse_line(std::string_view raw, Line& line) {
     line.command = Command::kPng;
     line.text = std::string(rest);
   } else {
-    return "unknown command '" + word + "'";
+    return "unknown command " + script_text(word);
   }
   return std::nullopt;
 }
@@ -182,32 +270,74 @@ std::string script_key_code(std::string_view name) {
   for (const NamedKey& key : kNamedKeys) {
     if (key.name == name) return std::string(key.code);
   }
+  for (int n = 2; n <= 10; ++n) {
+    if (name == "F" + std::to_string(n)) return {keys::kExtendedCode, static_cast<char>(keys::kScanF1 + n - 1)};
+  }
   return {};
 }
 
-int replay(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table) {
+namespace {
+
+enum class LineRead { kLine, kTooLong, kEnd };
+
+// One line of the script without its end, keeping at most the longest line
+// allowed (the rest of a longer one is read past, not kept).
+LineRead read_line(std::istream& script, std::string& line) {
+  line.clear();
+  std::streambuf* in = script.rdbuf();
+  bool any = false;
+  bool too_long = false;
+  for (int c; (c = in->sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kLongestLineBytes) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      too_long = true;
+    }
+  }
+  if (!any) return LineRead::kEnd;
+  return too_long ? LineRead::kTooLong : LineRead::kLine;
+}
+
+int bad_line(std::ostream& out, std::ostream& err, int number, const std::string& problem) {
+  err << "replay: line " << number << ": " << problem << '\n';
+  out << "end: bad script line " << number << '\n';
+  out.flush();
+  return 2;
+}
+
+int run_script(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table) {
   std::vector<Line> lines;
   int number = 0;
   bool started = false;  // a line other than a setting has come
-  for (std::string raw; std::getline(script, raw);) {
+  std::string raw;
+  for (LineRead read; (read = read_line(script, raw)) != LineRead::kEnd;) {
     ++number;
+    if (read == LineRead::kTooLong) {
+      return bad_line(out, err, number, "longer than " + std::to_string(kLongestLineBytes) + " bytes");
+    }
+    // A byte-order mark that an editor put at the start of the file.
+    if (number == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const auto first = raw.find_first_not_of(" \t");
     if (first == std::string::npos || raw[first] == '#') continue;
-    raw = raw.substr(first);
+    raw.erase(0, first);
     Line line;
     line.number = number;
     // Trailing blanks matter only in typed text.
-    if (raw.rfind("type ", 0) != 0) raw = trailing_trimmed(raw);
-    auto problem = parse_line(raw, line);
+    const bool typed = raw.starts_with("type") && raw.size() > 4 && (raw[4] == ' ' || raw[4] == '\t');
+    if (!typed) raw = trailing_trimmed(raw);
+    auto problem = parse_line(raw, line, table);
     if (!problem && line.command == Command::kStart && started) problem = "'start' must come before any input";
-    if (problem) {
-      err << "replay: line " << number << ": " << *problem << '\n';
-      out << "end: bad script line " << number << '\n';
-      return 2;
-    }
+    if (problem) return bad_line(out, err, number, *problem);
     if (!is_setting(line.command)) started = true;
     lines.push_back(std::move(line));
+  }
+  if (script.bad()) {
+    err << "replay: the script could not be read to its end\n";
+    out << "end: cannot read the script\n";
+    return 2;
   }
 
   HeadlessBackend backend;
@@ -241,14 +371,16 @@ int replay(std::istream& script, std::ostream& out, std::ostream& err, const Pro
       case Command::kWait: backend.wait(line.value); break;
       case Command::kScreen: backend.at_next_wait([&out](Machine& machine) { print_screen(machine, out); }); break;
       case Command::kPng:
-        backend.at_next_wait([&backend, &err, file = line.text, n = line.number](Machine& machine) {
-          if (!save_visible_png(machine, backend.mouse_x(), backend.mouse_y(), file))
-            err << "replay: line " << n << ": cannot write " << file << '\n';
+        backend.at_next_wait([&backend, file = line.text, n = line.number](Machine& machine) {
+          if (!save_visible_png(machine, backend.mouse_x(), backend.mouse_y(), file)) {
+            throw FailedLine{n, "cannot write the picture to " + script_text(file)};
+          }
         });
         break;
       default: backend.at_next_wait([apply_setting, line](Machine&) { apply_setting(line); }); break;
     }
   }
+  lines.clear();
 
   Machine machine(backend);
   SuiteEnd end;
@@ -258,6 +390,8 @@ int replay(std::istream& script, std::ostream& out, std::ostream& err, const Pro
   } catch (const InputEnded& ended) {
     end.reason = ended.reason;
     status = ended.failed ? 1 : 0;
+  } catch (const FailedLine& failed) {
+    return bad_line(out, err, failed.number, failed.problem);
   }
   // A page that lost text is a fault of the program, not of the script: the
   // run goes on, and what was lost is told on standard error.
@@ -270,11 +404,29 @@ int replay(std::istream& script, std::ostream& out, std::ostream& err, const Pro
   return status;
 }
 
+}  // namespace
+
+int replay(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table) {
+  // However a script or a program runs out of memory, the run ends with its
+  // end line and a failure, not with an abort.
+  try {
+    return run_script(script, out, err, table);
+  } catch (const std::bad_alloc&) {
+    err << "replay: out of memory\n";
+    out << "end: out of memory\n";
+    out.flush();
+    return 1;
+  }
+}
+
 int replay_file(const std::string& path, const ProgramTable& table) {
   if (path == "-") return replay(std::cin, std::cout, std::cerr, table);
-  std::ifstream in(path);
-  if (!in) {
-    std::cerr << "replay: cannot read " << path << '\n';
+  std::error_code error;
+  const bool directory = std::filesystem::is_directory(path, error);
+  std::ifstream in;
+  if (!directory) in.open(path, std::ios::binary);
+  if (directory || !in) {
+    std::cerr << "replay: cannot read " << script_text(path) << (directory ? ": it is a directory" : "") << '\n';
     std::cout << "end: cannot read the script\n";
     return 2;
   }

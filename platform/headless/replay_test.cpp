@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "platform/headless/headless_backend.h"
@@ -79,21 +81,95 @@ TEST(Replay, EveryNamedKeyHasTheOriginalCode) {
   for (const char* bad : {"enter", "F11", "F0", "ab", "", "\x01"}) EXPECT_EQ(script_key_code(bad), "") << bad;
 }
 
-TEST(Replay, BadLinesAreReportedWithTheirNumber) {
-  const char* bad_lines[] = {
-      "kye a",      "key",      "key Enter Esc", "key enter", "move 320 0", "click 0 200",
-      "press -1 5", "move 1",   "wait -1",       "wait soon", "time 86400", "mouse maybe",
-      "drive 3",    "drive AB", "type",          "png",       "screen now", "missing",
+// A script whose line `line` is bad: it ends at once with status 2, the end
+// line and one line on standard error that names the line, and none of the
+// lines after it runs.
+TEST(Replay, BadScriptsEndAtOnceNamingTheirLine) {
+  struct Case {
+    std::string script;
+    int line;
+    std::string message;  // a part of the message on standard error
   };
-  for (const char* line : bad_lines) {
-    const Result r = run_script("start probe\n\n" + std::string(line) + "\nkey q\n");
-    EXPECT_EQ(r.status, 2) << line;
-    EXPECT_EQ(r.out, "end: bad script line 3\n") << line;
-    EXPECT_NE(r.err.find("line 3:"), std::string::npos) << line;
+  const std::string bad = "start probe\n\n";  // the bad line is line 3
+  const std::string long_word(200, 'x');
+  const Case cases[] = {
+      {bad + "kye a", 3, "unknown command 'kye'"},
+      {bad + "key", 3, "'key' takes 1 argument"},
+      {bad + "key Enter Esc", 3, "takes 1 argument"},
+      {bad + "key enter", 3, "unknown key 'enter'"},
+      {bad + "move 320 0", 3, "bad pixel '320 0'"},
+      {bad + "click 0 200", 3, "bad pixel"},
+      {bad + "press -1 5", 3, "bad pixel"},
+      {bad + "move 1", 3, "takes 2 arguments"},
+      {bad + "wait -1", 3, "bad number of seconds '-1'"},
+      {bad + "wait soon", 3, "bad number of seconds 'soon'"},
+      {bad + "time 86400", 3, "bad number of seconds"},
+      {bad + "mouse maybe", 3, "mouse takes on or off"},
+      {bad + "drive 3", 3, "bad drive letter '3'"},
+      {bad + "drive AB", 3, "bad drive letter 'AB'"},
+      {bad + "type", 3, "'type' needs text"},
+      {bad + "png", 3, "'png' needs a file name"},
+      {bad + "screen now", 3, "takes 0 arguments"},
+      {bad + "missing", 3, "takes 1 argument"},
+      {"start probe\nkey a\nstart other", 3, "'start' must come before any input"},
+      // Waits the virtual clock could not count down in reasonable time, or
+      // at all.
+      {bad + "wait 1e30", 3, "wait '1e30' is longer than a week"},
+      {bad + "wait 1e9", 3, "longer than a week"},
+      {bad + "wait 604800.5", 3, "longer than a week"},
+      {bad + "wait nan", 3, "bad number of seconds 'nan'"},
+      {bad + "wait inf", 3, "bad number of seconds 'inf'"},
+      {bad + "wait 1e400", 3, "bad number of seconds"},
+      // A program the suite does not have.
+      {"start nosuch\nkey q", 1, "no program of the suite is called 'nosuch'"},
+      {"# first\nstart ../probe", 2, "no program of the suite is called '../probe'"},
+      // A line too long to be a script's, wherever it is.
+      {bad + "type " + std::string(70000, '7'), 3, "longer than 65536 bytes"},
+      {bad + "# " + std::string(70000, '#'), 3, "longer than 65536 bytes"},
+      // What a message quotes: control bytes, NUL and byte-order marks
+      // escaped, at most 60 characters.
+      {bad + std::string("kye\x01\x00\x1b[2J", 9), 3, "unknown command 'kye\\x01\\x00\\x1b[2J'"},
+      {bad + "\xEF\xBB\xBFkey a", 3, "unknown command '\\xef\\xbb\\xbfkey'"},
+      {bad + "key \xC3\xA9", 3, "unknown key '\xC3\xA9'"},
+      {bad + "key \xFF", 3, "unknown key '\\xff'"},
+      {bad + long_word, 3, "unknown command '" + std::string(60, 'x') + "...'"},
+      // A picture that cannot be written stops the run where it was asked.
+      {bad + "png /nonexistent-directory/x.png\nkey q", 3,
+       "cannot write the picture to '/nonexistent-directory/x.png'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script.substr(0, 80));
+    const Result r = run_script(c.script + "\nkey p\nkey q\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "end: bad script line " + std::to_string(c.line) + "\n");
+    EXPECT_TRUE(r.err.starts_with("replay: line " + std::to_string(c.line) + ": ")) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_LE(r.err.size(), 200u) << r.err;
   }
-  const Result late = run_script("start probe\nkey a\nstart other\n");
-  EXPECT_EQ(late.status, 2);
-  EXPECT_EQ(late.out, "end: bad script line 3\n");
+}
+
+TEST(Replay, BlanksAndAByteOrderMarkAtTheStartAreNoProblem) {
+  // A tab is a blank like a space; an editor's byte-order mark before the
+  // first line is skipped.
+  const Result r = run_script("\xEF\xBB\xBFstart\tprobe\nkey\tx\ntype\tab\nscreen\t\nkey q\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, screen_block("probe", {"probe 1", "", "key 98"}) + "end: suite ended\n");
+}
+
+// A program of the table that runs out of memory at once.
+class Greedy : public Program {
+ public:
+  explicit Greedy(Machine&) {}
+  void main() override { throw std::bad_alloc(); }
+};
+
+TEST(Replay, RunningOutOfMemoryEndsTheRunWithItsEndLine) {
+  std::istringstream in("start greedy\n");
+  std::ostringstream out, err;
+  const int status = replay(in, out, err, ProgramTable{{"greedy", make_program<Greedy>}});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out.str(), "end: out of memory\n");
 }
 
 TEST(Replay, EndsWhenTheScriptIsSpent) {
@@ -136,7 +212,36 @@ TEST(Replay, WithoutAMouseClicksDoNothing) {
 TEST(Replay, AProgramThatStopsAskingForInputEndsAsAFailure) {
   const Result r = run_script("start probe\nkey z\nkey q\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.out.starts_with("end: stalled")) << r.out;
+  EXPECT_EQ(r.out, "end: stalled: the program took no input for an hour of virtual time\n");
+}
+
+// Waits for a left click and reads no key, as a tutorial's click steps do.
+class ClickOnly : public Program {
+ public:
+  explicit ClickOnly(Machine& machine) : machine_(machine) {}
+  void main() override {
+    machine_.mouse_reset();
+    while (!machine_.mouse_state().left) machine_.idle();
+    machine_.end_suite();
+  }
+
+ private:
+  Machine& machine_;
+};
+
+TEST(Replay, AProgramWaitingForAClickWhileKeysComeIsToldApart) {
+  // The first key waits unread in the buffer, and the script's next one
+  // behind it: the program waits for input the script does not give it.
+  std::istringstream in("start clicks\nkey a\nkey b\nclick 5 5\n");
+  std::ostringstream out, err;
+  const ProgramTable table{{"clicks", make_program<ClickOnly>}};
+  EXPECT_EQ(replay(in, out, err, table), 1);
+  EXPECT_EQ(out.str(), "end: stalled: the program waited an hour for input other than the script's next key\n");
+  // Given the click, it goes on.
+  std::istringstream clicked("start clicks\nkey a\nclick 5 5\nkey b\n");
+  std::ostringstream out2;
+  EXPECT_EQ(replay(clicked, out2, err, table), 0);
+  EXPECT_EQ(out2.str(), "end: suite ended\n");
 }
 
 TEST(Replay, TypedLineKeepsItsBlanks) {
@@ -175,6 +280,13 @@ TEST(Replay, PngShowsThePointerOnlyWhileItIsShownOnTheVisiblePage) {
 }
 
 TEST(Replay, FileAndStandardInputNames) {
+  // A directory is no script.
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(replay_file(::testing::TempDir(), testing::probe_table()), 2);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "end: cannot read the script\n");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("it is a directory"), std::string::npos);
+
   const std::string file = ::testing::TempDir() + "replay_test_script.txt";
   std::ofstream(file) << "start probe\r\nkey q\r\n";
   ::testing::internal::CaptureStdout();

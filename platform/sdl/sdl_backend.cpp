@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -27,10 +29,35 @@ constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 // How long one idle step sleeps in the event wait when nothing arrives: short
 // enough for timed waits to stay accurate, long enough to cost no CPU.
 constexpr int kWaitMilliseconds = 10;
+// After a change of the window's size or mode the whole window is cleared
+// and presented this many times, a frame apart: without a window manager
+// the new size can arrive after the first present, and a window system with
+// two buffers shows the one that was not cleared yet.
+constexpr int kRedrawsAfterChange = 3;
+// A computing program reads the clock very often; the window looks at most
+// this often whether there is something new to show.
+constexpr auto kComputingLook = kFrameInterval;
+// A press or release waits this long for the program to poll the mouse. A
+// program waiting for a click polls at every idle step, so a click reaches
+// it however quick; one that came while the program looked only at the keys
+// (or was busy) must not act on the next screen that polls: it just sets the
+// buttons' state, as the original driver's state did.
+constexpr auto kButtonChangeLife = std::chrono::milliseconds(500);
+// The wall clock (a time-zone lookup) is read at most this often; between
+// readings the steady clock carries the time of day, so a model run that
+// reads the clock on every step pays little for it.
+constexpr auto kWallClockCheck = std::chrono::seconds(1);
 constexpr int kMaxPrescale = 8;
 constexpr double kSecondsPerDay = 86400.0;
 
-[[noreturn]] void sdl_failure(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+// Shown after anything SDL itself printed, so it is the last word.
+[[noreturn]] void cannot_open_window(const std::string& why) {
+  throw std::runtime_error("cannot open the window: " + why +
+                           "\nStart the suite from a desktop session, or run a script without a window: "
+                           "tavemont --replay FILE");
+}
+
+[[noreturn]] void sdl_failure(const char* what) { cannot_open_window(std::string(what) + ": " + SDL_GetError()); }
 
 double wrap_day(double seconds) {
   seconds = std::fmod(seconds, kSecondsPerDay);
@@ -60,9 +87,7 @@ SdlBackend::SdlBackend(std::string program_dir)
   const char* chosen = SDL_GetCurrentVideoDriver();
   if (video_driver_shows_nothing(chosen ? chosen : "", std::getenv("SDL_VIDEODRIVER") != nullptr)) {
     SDL_Quit();
-    throw std::runtime_error(
-        "no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set); "
-        "without one, run a script with --replay FILE");
+    cannot_open_window("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
   }
 
   // Three times the 320x240 the picture occupies at 4:3, or the largest
@@ -96,8 +121,8 @@ SdlBackend::SdlBackend(std::string program_dir)
   }
   SDL_SetTextureBlendMode(source_, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
-  // Keys are taken by scancode from key events; text events would only queue up.
-  SDL_StopTextInput();
+  // Printable characters come as text, typed through the user's layout.
+  SDL_StartTextInput();
   // The desktop drivers sleep in the system until an event or the timeout;
   // the others (dummy, offscreen, console) make SDL poll.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -117,6 +142,16 @@ std::uint32_t SdlBackend::window_id() const { return SDL_GetWindowID(window_); }
 void SdlBackend::idle(Machine& machine) {
   if (closed_) machine.end_suite();
   present_if_needed(machine);
+  // A program polling the mouse with a press or release still waiting for
+  // it sees that at once, not after a sleep: a click arrives as quick as it
+  // was made.
+  const bool change_waits = mouse_polled_ && !button_changes_.empty();
+  mouse_polled_ = false;
+  if (change_waits) {
+    drain(machine);
+    if (closed_) machine.end_suite();
+    return;
+  }
   SDL_Event event;
   const int wait = wait_milliseconds();
   bool arrived = false;
@@ -143,6 +178,41 @@ void SdlBackend::pump(Machine& machine) {
   if (closed_) machine.end_suite();
 }
 
+void SdlBackend::poll_mouse(Machine& machine) {
+  pump(machine);
+  mouse_polled_ = true;
+  const auto now = Clock::now();
+  while (!button_changes_.empty() && now - button_changes_.front().arrived > kButtonChangeLife) {
+    apply(button_changes_.front());
+    button_changes_.pop_front();
+  }
+  if (button_changes_.empty()) {
+    polled_at_ = mouse_;
+    return;
+  }
+  // The button as it went down or up, where it did.
+  apply(button_changes_.front());
+  polled_at_ = button_changes_.front().at;
+  button_changes_.pop_front();
+}
+
+void SdlBackend::apply(const ButtonChange& change) { (change.left ? left_ : right_) = change.down; }
+
+void SdlBackend::computing(Machine& machine) {
+  // Asked at every clock reading of a model run: the coarse clock (a few
+  // milliseconds fine, a fraction of the cost) is enough to tell when to look.
+  timespec coarse{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &coarse);
+  const auto now = std::chrono::seconds(coarse.tv_sec) + std::chrono::nanoseconds(coarse.tv_nsec);
+  if (now < next_computing_look_) return;
+  next_computing_look_ = now + kComputingLook;
+  // Events are taken in too, so the window keeps answering its system (and
+  // can be closed) during a long run; keys wait in the buffer meanwhile.
+  drain(machine);
+  if (closed_) machine.end_suite();
+  present_if_needed(machine);
+}
+
 void SdlBackend::drain(Machine& machine) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(machine, event);
@@ -160,16 +230,17 @@ void SdlBackend::handle(Machine& machine, const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          redraw_ = true;  // the window needs the picture afresh
+          redraws_owed_ = std::max(redraws_owed_, 1);  // the window needs the picture afresh
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: redraws_owed_ = kRedrawsAfterChange; break;
         default: break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
+    case SDL_RENDER_DEVICE_RESET: redraws_owed_ = kRedrawsAfterChange; break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
       const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
@@ -181,17 +252,21 @@ void SdlBackend::handle(Machine& machine, const SDL_Event& event) {
       if (!code.empty()) machine.keyboard.push(std::move(code));
       break;
     }
+    case SDL_TEXTINPUT:
+      for (std::string& code : sdl::keys_for_text(event.text.text)) machine.keyboard.push(std::move(code));
+      break;
     case SDL_MOUSEMOTION: take_window_position(event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      take_window_position(event.button.x, event.button.y);
-      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      if (event.button.button == SDL_BUTTON_LEFT) left_ = down;
-      if (event.button.button == SDL_BUTTON_RIGHT) right_ = down;
-      break;
-    }
+    case SDL_MOUSEBUTTONUP: take_button(event.button); break;
     default: break;
   }
+}
+
+void SdlBackend::take_button(const SDL_MouseButtonEvent& button) {
+  take_window_position(button.x, button.y);
+  if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_RIGHT) return;
+  button_changes_.push_back(
+      ButtonChange{button.button == SDL_BUTTON_LEFT, button.type == SDL_MOUSEBUTTONDOWN, mouse_, Clock::now()});
 }
 
 void SdlBackend::take_window_position(int window_x, int window_y) {
@@ -213,12 +288,18 @@ void SdlBackend::update_cursor() {
 void SdlBackend::toggle_fullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  redraw_ = true;
+  redraws_owed_ = kRedrawsAfterChange;
+}
+
+sdl::Rect SdlBackend::picture_box() const {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
+  return sdl::letterbox(width, height);
 }
 
 int SdlBackend::wait_milliseconds() const {
-  if (!have_shown_ || wanted_ == shown_) return kWaitMilliseconds;
-  // A change is waiting for the frame interval: wake up in time to show it.
+  if (redraws_owed_ == 0 && (!have_shown_ || wanted_ == shown_)) return kWaitMilliseconds;
+  // A picture is waiting for the frame interval: wake up in time to show it.
   const auto due = last_present_ + kFrameInterval - Clock::now();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(due).count();
   return static_cast<int>(std::clamp<long long>(ms, 1, kWaitMilliseconds));
@@ -235,15 +316,19 @@ void SdlBackend::present_if_needed(Machine& machine) {
     update_cursor();
   }
 
+  // A size that changed without the window saying so (a mode change
+  // without a window manager) is a change all the same.
+  if (have_shown_ && !(picture_box() == presented_box_)) redraws_owed_ = kRedrawsAfterChange;
+
   const auto now = Clock::now();
   const bool changed = !have_shown_ || !(wanted_ == shown_);
-  const bool due = changed && now - last_present_ >= kFrameInterval;
-  if (!redraw_ && !due) return;
+  if (!changed && redraws_owed_ == 0) return;
+  if (have_shown_ && now - last_present_ < kFrameInterval) return;
   shown_ = wanted_;
   have_shown_ = true;
   present();
   last_present_ = now;
-  redraw_ = false;
+  if (redraws_owed_ > 0) --redraws_owed_;
 }
 
 void SdlBackend::present() {
@@ -252,11 +337,11 @@ void SdlBackend::present() {
   if (shown_.pointer) draw_pointer(picture_, kScreenWidth, kScreenHeight, shown_.pointer_at.x, shown_.pointer_at.y);
   SDL_UpdateTexture(source_, nullptr, picture_.data(), kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
 
-  int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
-  const sdl::Rect box = sdl::letterbox(width, height);
+  const sdl::Rect box = picture_box();
+  presented_box_ = box;
   const SDL_Rect target{box.x, box.y, box.w, box.h};
 
+  // The whole window is cleared, bars included, at every present.
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -292,17 +377,22 @@ bool SdlBackend::ensure_scaled_texture(int factor) {
 double SdlBackend::time_of_day() {
   // The wall clock gives the time of day; a steady clock carries it between
   // readings so fractions never run backwards. The two are brought together
-  // again when the wall clock is set, changes zone or the machine slept.
-  const double wall = wall_seconds_of_day();
+  // again (within a second) when the wall clock is set, changes zone or the
+  // machine slept.
   const auto now = Clock::now();
   if (clock_anchored_) {
     const double reading = wrap_day(anchor_day_seconds_ + std::chrono::duration<double>(now - anchor_steady_).count());
+    if (now - wall_checked_ < kWallClockCheck) return reading;
+    wall_checked_ = now;
+    const double wall = wall_seconds_of_day();
     double drift = reading - wall;
     if (drift > kSecondsPerDay / 2) drift -= kSecondsPerDay;
     if (drift < -kSecondsPerDay / 2) drift += kSecondsPerDay;
     if (std::fabs(drift) <= 1.0) return reading;
   }
+  const double wall = wall_seconds_of_day();
   clock_anchored_ = true;
+  wall_checked_ = now;
   anchor_day_seconds_ = wall;
   anchor_steady_ = now;
   return wall;

@@ -1,6 +1,7 @@
 // The suite in a desktop window: the visible page shown at 4:3, keys and the
 // mouse taken from SDL, the pointer drawn over the picture, and the real time
-// of day. A waiting program sleeps in SDL's event wait.
+// of day. A waiting program sleeps in SDL's event wait; a computing one has
+// its drawing shown as it goes.
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,10 +38,13 @@ class SdlBackend : public Backend {
 
   void idle(Machine& machine) override;
   void pump(Machine& machine) override;
+  void poll_mouse(Machine& machine) override;
+  void computing(Machine& machine) override;
   double time_of_day() override;
   bool mouse_present() override { return true; }
-  int mouse_x() override { return mouse_.x; }
-  int mouse_y() override { return mouse_.y; }
+  // The mouse as the program's latest poll saw it.
+  int mouse_x() override { return polled_at_.x; }
+  int mouse_y() override { return polled_at_.y; }
   bool mouse_left() override { return left_; }
   bool mouse_right() override { return right_; }
   int default_drive() override { return 2; }  // C, as on a machine run from its hard disk
@@ -66,11 +71,22 @@ class SdlBackend : public Backend {
     bool operator==(const Shown&) const = default;
   };
 
+  // A press or release of the left or right button, waiting for a poll.
+  struct ButtonChange {
+    bool left = false;  // else the right button
+    bool down = false;
+    sdl::Pixel at;
+    Clock::time_point arrived;
+  };
+
   void handle(Machine& machine, const SDL_Event& event);
   void drain(Machine& machine);
+  void take_button(const SDL_MouseButtonEvent& button);
+  void apply(const ButtonChange& change);
   void present_if_needed(Machine& machine);
   void present();
   bool ensure_scaled_texture(int factor);
+  sdl::Rect picture_box() const;  // the letterbox in the window's drawable now
   void take_window_position(int window_x, int window_y);
   void update_cursor();
   void toggle_fullscreen();
@@ -86,14 +102,22 @@ class SdlBackend : public Backend {
   Shown shown_;
   Shown wanted_;
   bool have_shown_ = false;
-  bool redraw_ = true;  // the window asked for a fresh picture
+  // Whole presents still owed after the window's size or mode changed (or it
+  // asked for a fresh picture): the window system may apply a new size late,
+  // and some keep two buffers, each to be cleared.
+  int redraws_owed_ = 1;
+  sdl::Rect presented_box_;  // where the last present put the picture
   Clock::time_point last_present_{};
+  std::chrono::nanoseconds next_computing_look_{};  // on the coarse monotonic clock
   int presents_ = 0;
   std::vector<std::uint32_t> picture_;
 
-  sdl::Pixel mouse_;
-  bool left_ = false;
+  sdl::Pixel mouse_;      // where the pointer is now
+  sdl::Pixel polled_at_;  // where the latest poll saw it
+  bool left_ = false;     // the buttons as the latest poll saw them
   bool right_ = false;
+  std::deque<ButtonChange> button_changes_;
+  bool mouse_polled_ = false;  // the program polled the mouse since the last idle step
   bool over_picture_ = false;  // the system pointer is inside the letterbox
   bool pointer_shown_ = false;
   bool cursor_hidden_ = false;
@@ -103,6 +127,7 @@ class SdlBackend : public Backend {
   bool clock_anchored_ = false;
   double anchor_day_seconds_ = 0;
   Clock::time_point anchor_steady_{};
+  Clock::time_point wall_checked_{};
 };
 
 }  // namespace platform

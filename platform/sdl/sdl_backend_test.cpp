@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,22 @@ class SdlBackendTest : public ::testing::Test {
     event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
     event.key.keysym.mod = mod;
     ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  // A text input event, as SDL sends after the key event of a key that
+  // types a character through the user's layout.
+  void push_text(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = backend_.window_id();
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", utf8);
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  // A key that types a character: its key event, then its text.
+  void push_typed(SDL_Scancode scancode, Uint16 mod, const char* utf8) {
+    push_key(scancode, mod);
+    push_text(utf8);
   }
 
   void push_motion(int x, int y) {
@@ -100,6 +118,11 @@ class SdlBackendTest : public ::testing::Test {
     return backend_.presents() > before;
   }
 
+  void idle_for(std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) backend_.idle(machine_);
+  }
+
   std::uint32_t shown_at(int x, int y) const {
     return backend_.last_picture()[static_cast<std::size_t>(y * kScreenWidth + x)];
   }
@@ -112,25 +135,43 @@ class SdlBackendTest : public ::testing::Test {
 
 std::string ext(char scan) { return std::string(1, '\0') + scan; }
 
-TEST_F(SdlBackendTest, KeysArriveInOrderWithTheOriginalCodes) {
+TEST_F(SdlBackendTest, KeysArriveInOrderWithTheOriginalCodesAndTheLayoutsCharacters) {
   struct Case {
     SDL_Scancode scancode;
     Uint16 mod;
+    const char* text;  // what the layout types, nullptr for a key that types nothing
     std::string key;
   };
+  // clang-format off
   const std::vector<Case> cases = {
-      {SDL_SCANCODE_H, KMOD_LSHIFT, "H"},         {SDL_SCANCODE_I, KMOD_NONE, "i"},
-      {SDL_SCANCODE_1, KMOD_LSHIFT, "!"},         {SDL_SCANCODE_SLASH, KMOD_RSHIFT, "?"},
-      {SDL_SCANCODE_SEMICOLON, KMOD_LSHIFT, ":"}, {SDL_SCANCODE_RETURN, KMOD_NONE, "\r"},
-      {SDL_SCANCODE_BACKSPACE, KMOD_NONE, "\b"},  {SDL_SCANCODE_ESCAPE, KMOD_NONE, "\x1b"},
-      {SDL_SCANCODE_UP, KMOD_NONE, ext('H')},     {SDL_SCANCODE_DOWN, KMOD_NONE, ext('P')},
-      {SDL_SCANCODE_LEFT, KMOD_NONE, ext('K')},   {SDL_SCANCODE_RIGHT, KMOD_NONE, ext('M')},
-      {SDL_SCANCODE_F1, KMOD_NONE, ext(';')},     {SDL_SCANCODE_F10, KMOD_NONE, ext('D')},
+      {SDL_SCANCODE_H, KMOD_LSHIFT, "H", "H"},
+      {SDL_SCANCODE_SLASH, KMOD_NONE, "-", "-"},          // German: "-" right of the point
+      {SDL_SCANCODE_COMMA, KMOD_LSHIFT, ".", "."},        // French: Shift+";" is the point
+      {SDL_SCANCODE_1, KMOD_LSHIFT, "1", "1"},            // French: Shift+"&" is the digit
+      {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ".", "."},       // the keypad's point, NumLock on
+      {SDL_SCANCODE_2, KMOD_NONE, "\xC3\xA9", "\x82"},   // French "e" with acute: code 130
+      {SDL_SCANCODE_E, KMOD_RALT, "\xE2\x82\xAC", ""},   // the euro sign: the font has none
+      {SDL_SCANCODE_RETURN, KMOD_NONE, nullptr, "\r"},
+      {SDL_SCANCODE_BACKSPACE, KMOD_NONE, nullptr, "\b"},
+      {SDL_SCANCODE_ESCAPE, KMOD_NONE, nullptr, "\x1b"},
+      {SDL_SCANCODE_TAB, KMOD_NONE, nullptr, "\t"},
+      {SDL_SCANCODE_UP, KMOD_NONE, nullptr, ext('H')},
+      {SDL_SCANCODE_DOWN, KMOD_NONE, nullptr, ext('P')},
+      {SDL_SCANCODE_LEFT, KMOD_NONE, nullptr, ext('K')},
+      {SDL_SCANCODE_RIGHT, KMOD_NONE, nullptr, ext('M')},
+      {SDL_SCANCODE_KP_8, KMOD_NONE, nullptr, ext('H')},  // the keypad, NumLock off
+      {SDL_SCANCODE_F1, KMOD_NONE, nullptr, ext(';')},
+      {SDL_SCANCODE_F10, KMOD_NONE, nullptr, ext('D')},
   };
+  // clang-format on
   std::vector<std::string> expected;
   for (const Case& c : cases) {
-    push_key(c.scancode, c.mod);
-    expected.push_back(c.key);
+    if (c.text != nullptr) {
+      push_typed(c.scancode, c.mod, c.text);
+    } else {
+      push_key(c.scancode, c.mod);
+    }
+    if (!c.key.empty()) expected.push_back(c.key);
   }
   backend_.pump(machine_);
   EXPECT_EQ(keys(), expected);
@@ -140,8 +181,9 @@ TEST_F(SdlBackendTest, RepeatsCountAndModifiersAloneAndAltEnterGiveNoKeys) {
   push_key(SDL_SCANCODE_DOWN);
   push_key(SDL_SCANCODE_DOWN, KMOD_NONE, true);  // held down: the key repeats
   push_key(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);
-  push_key(SDL_SCANCODE_X);
-  backend_.idle(machine_);  // idle takes in input as pump does
+  push_typed(SDL_SCANCODE_X, KMOD_NONE, "x");
+  push_key(SDL_SCANCODE_A, KMOD_LCTRL);  // no text comes for Ctrl+A
+  backend_.idle(machine_);               // idle takes in input as pump does
   EXPECT_EQ(keys(), (std::vector<std::string>{ext('P'), ext('P'), "x"}));
 }
 
@@ -178,29 +220,94 @@ TEST_F(SdlBackendTest, MousePositionsMapThroughTheLetterboxAndButtonsFollow) {
   // clang-format on
   for (const Case& c : cases) {
     push_motion(c.x, c.y);
-    backend_.pump(machine_);
+    backend_.poll_mouse(machine_);
     EXPECT_EQ(backend_.mouse_x(), c.pixel_x) << c.x << "," << c.y;
     EXPECT_EQ(backend_.mouse_y(), c.pixel_y) << c.x << "," << c.y;
   }
 
   push_button(SDL_BUTTON_LEFT, true, 240 + 45, 54);  // the press carries its own position
-  backend_.pump(machine_);
+  backend_.poll_mouse(machine_);
   EXPECT_TRUE(backend_.mouse_left());
   EXPECT_FALSE(backend_.mouse_right());
   EXPECT_EQ(backend_.mouse_x(), 10);
   EXPECT_EQ(backend_.mouse_y(), 10);
   push_button(SDL_BUTTON_RIGHT, true, 240 + 45, 54);
   push_button(SDL_BUTTON_LEFT, false, 240 + 45, 54);
-  backend_.pump(machine_);
+  backend_.poll_mouse(machine_);
+  backend_.poll_mouse(machine_);
   EXPECT_FALSE(backend_.mouse_left());
   EXPECT_TRUE(backend_.mouse_right());
   push_button(SDL_BUTTON_RIGHT, false, 240 + 45, 54);
-  backend_.pump(machine_);
+  backend_.poll_mouse(machine_);
   EXPECT_FALSE(backend_.mouse_right());
 }
 
+// What the program sees at each poll of the mouse: the left button and the
+// pixel.
+struct Poll {
+  bool left;
+  int x, y;
+  bool operator==(const Poll&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Poll& p) {
+  return out << (p.left ? "down" : "up") << " at " << p.x << "," << p.y;
+}
+
+TEST_F(SdlBackendTest, EveryPressAndReleaseReachesThePolls) {
+  resize(960, 720);  // 3 x 3.6 window pixels per screen pixel
+  ASSERT_TRUE(machine_.mouse_reset());
+  auto poll = [&] {
+    const MouseState state = machine_.mouse_state();
+    return Poll{state.left, state.x / 2, state.y};
+  };
+  struct Case {
+    const char* name;
+    std::vector<Poll> events;  // pushed before one idle step: presses, releases and a last move
+    std::vector<Poll> seen;
+  };
+  const Case cases[] = {
+      {"a quick click", {{true, 10, 20}, {false, 10, 20}}, {{true, 10, 20}, {false, 10, 20}, {false, 10, 20}}},
+      {"a click, then the pointer moves on",
+       {{true, 10, 20}, {false, 11, 21}, {false, 100, 100}},
+       {{true, 10, 20}, {false, 11, 21}, {false, 100, 100}}},
+      {"a double click",
+       {{true, 50, 60}, {false, 50, 60}, {true, 50, 60}, {false, 50, 60}},
+       {{true, 50, 60}, {false, 50, 60}, {true, 50, 60}, {false, 50, 60}, {false, 50, 60}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Poll last{false, 0, 0};
+    for (const Poll& e : c.events) {
+      if (e.left != last.left) {
+        push_button(SDL_BUTTON_LEFT, e.left, e.x * 3 + 1, e.y * 18 / 5 + 1);
+      } else {
+        push_motion(e.x * 3 + 1, e.y * 18 / 5 + 1);
+      }
+      last = e;
+    }
+    backend_.idle(machine_);  // the whole batch is taken in at once
+    std::vector<Poll> seen;
+    for (std::size_t i = 0; i < c.seen.size(); ++i) seen.push_back(poll());
+    EXPECT_EQ(seen, c.seen);
+  }
+}
+
+TEST_F(SdlBackendTest, AClickTheProgramDidNotLookForIsNotReplayedLater) {
+  ASSERT_TRUE(machine_.mouse_reset());
+  // Clicked while the program read only keys: when it polls the mouse a
+  // second later, there is nothing to see but the buttons as they are.
+  push_button(SDL_BUTTON_LEFT, true, 30, 30);
+  push_button(SDL_BUTTON_LEFT, false, 30, 30);
+  push_button(SDL_BUTTON_RIGHT, true, 30, 30);  // still held
+  backend_.pump(machine_);
+  usleep(700 * 1000);
+  EXPECT_FALSE(machine_.mouse_state().left);
+  EXPECT_TRUE(machine_.mouse_state().right);
+  EXPECT_FALSE(machine_.mouse_state().left);
+}
+
 TEST_F(SdlBackendTest, ClosingTheWindowEndsTheSuiteAndKeepsEndingIt) {
-  push_key(SDL_SCANCODE_A);
+  push_typed(SDL_SCANCODE_A, KMOD_NONE, "a");
   push_window_event(SDL_WINDOWEVENT_CLOSE);
   try {
     backend_.idle(machine_);
@@ -230,7 +337,7 @@ TEST_F(SdlBackendTest, PresentsTheVisiblePageOnlyWhenItChanges) {
   EXPECT_EQ(shown_at(5, 6), machine_.screen.rgb(14));
   EXPECT_EQ(shown_at(0, 0), machine_.screen.rgb(0));  // colour 0 through the palette: the background
 
-  for (int i = 0; i < 3; ++i) backend_.idle(machine_);  // the window's own start-up redraws
+  idle_for(std::chrono::milliseconds(150));  // the window's own start-up redraws
 
   // Nothing changes, or only a page that is not shown: no present, however
   // long the program waits (a picture shown again and again would cost a
@@ -248,6 +355,66 @@ TEST_F(SdlBackendTest, PresentsTheVisiblePageOnlyWhenItChanges) {
   machine_.screen.set_pages(1, 1);
   ASSERT_TRUE(idle_until_presented());
   EXPECT_EQ(shown_at(7, 7), machine_.screen.rgb(4));
+}
+
+TEST_F(SdlBackendTest, WhatAComputingProgramDrawsReachesTheWindow) {
+  machine_.screen.set_mode(ScreenMode::kSixteenColour);
+  machine_.screen.color(15, 1);
+  machine_.screen.cls();
+  idle_for(std::chrono::milliseconds(150));
+  const int before = backend_.presents();
+  // A run step: its progress text, then a model that only reads the clock
+  // for a while and never waits.
+  machine_.screen.locate(12, 16);
+  machine_.screen.print("working..");
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+  while (std::chrono::steady_clock::now() < end) machine_.time_of_day();
+  EXPECT_GT(backend_.presents(), before);
+  int differing = 0;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (shown_at(x, y) != machine_.screen.rgb(machine_.screen.point(x, y))) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+
+  // A window closed during the run ends the suite without waiting for it.
+  push_window_event(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_THROW(
+      {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < limit) machine_.time_of_day();
+      },
+      HandOver);
+}
+
+TEST_F(SdlBackendTest, AfterAChangeOfSizeOrModeTheWholeWindowIsPresentedAgain) {
+  machine_.screen.set_mode(ScreenMode::kSixteenColour);
+  machine_.screen.cls();
+  idle_for(std::chrono::milliseconds(150));
+  int before = backend_.presents();
+  push_key(SDL_SCANCODE_RETURN, KMOD_LALT);  // full screen
+  idle_for(std::chrono::milliseconds(150));
+  EXPECT_GE(backend_.presents() - before, 3);
+
+  idle_for(std::chrono::milliseconds(150));
+  before = backend_.presents();
+  push_key(SDL_SCANCODE_RETURN, KMOD_LALT);  // back to the window
+  idle_for(std::chrono::milliseconds(150));
+  EXPECT_GE(backend_.presents() - before, 3);
+
+  // A new size the window system never announced is noticed all the same.
+  idle_for(std::chrono::milliseconds(150));
+  before = backend_.presents();
+  resize(800, 700);
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  idle_for(std::chrono::milliseconds(150));
+  EXPECT_GE(backend_.presents() - before, 3);
+  idle_for(std::chrono::milliseconds(150));
+  before = backend_.presents();
+  idle_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(backend_.presents(), before);  // and then the window rests again
 }
 
 TEST_F(SdlBackendTest, PointerIsAnOverlayOnlyWhileShownOnTheVisiblePage) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_keys.h"
 
+#include "platform/font.h"
 #include "platform/keys.h"
 
 namespace platform::sdl {
@@ -7,40 +8,6 @@ namespace platform::sdl {
 namespace {
 
 using namespace platform::keys;
-
-struct Pair {
-  char plain;
-  char shifted;
-};
-
-constexpr char kDigits[] = "1234567890";
-constexpr char kShiftedDigits[] = "!@#$%^&*()";
-
-// Punctuation and digits by position on a US keyboard.
-bool us_character(SDL_Scancode scancode, Pair& pair) {
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) {
-    int i = scancode - SDL_SCANCODE_1;
-    pair = {kDigits[i], kShiftedDigits[i]};
-    return true;
-  }
-  switch (scancode) {
-    case SDL_SCANCODE_SPACE: pair = {' ', ' '}; return true;
-    case SDL_SCANCODE_MINUS: pair = {'-', '_'}; return true;
-    case SDL_SCANCODE_EQUALS: pair = {'=', '+'}; return true;
-    case SDL_SCANCODE_LEFTBRACKET: pair = {'[', '{'}; return true;
-    case SDL_SCANCODE_RIGHTBRACKET: pair = {']', '}'}; return true;
-    case SDL_SCANCODE_BACKSLASH:
-    case SDL_SCANCODE_NONUSHASH:
-    case SDL_SCANCODE_NONUSBACKSLASH: pair = {'\\', '|'}; return true;
-    case SDL_SCANCODE_SEMICOLON: pair = {';', ':'}; return true;
-    case SDL_SCANCODE_APOSTROPHE: pair = {'\'', '"'}; return true;
-    case SDL_SCANCODE_GRAVE: pair = {'`', '~'}; return true;
-    case SDL_SCANCODE_COMMA: pair = {',', '<'}; return true;
-    case SDL_SCANCODE_PERIOD: pair = {'.', '>'}; return true;
-    case SDL_SCANCODE_SLASH: pair = {'/', '?'}; return true;
-    default: return false;
-  }
-}
 
 std::string character(char c) { return std::string(1, c); }
 
@@ -63,17 +30,31 @@ std::string navigation(SDL_Scancode scancode) {
   // clang-format on
 }
 
-// Keypad digits and the point with NumLock on.
-bool keypad_character(SDL_Scancode scancode, char& c) {
-  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) {
-    c = static_cast<char>('1' + (scancode - SDL_SCANCODE_KP_1));
-    return true;
+// The keypad keys that type a character with NumLock on (it comes as text).
+bool keypad_types(SDL_Scancode scancode) {
+  return (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_0) || scancode == SDL_SCANCODE_KP_PERIOD;
+}
+
+// One UTF-8 character from the front of text (advancing it), or -1 for a
+// byte that starts none (the byte is skipped).
+long next_code_point(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || static_cast<int>(text.size()) < length) {
+    text.remove_prefix(1);
+    return -1;
   }
-  // clang-format off
-  if (scancode == SDL_SCANCODE_KP_0) { c = '0'; return true; }
-  if (scancode == SDL_SCANCODE_KP_PERIOD) { c = '.'; return true; }
-  // clang-format on
-  return false;
+  long code = length == 1 ? lead : lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+    if ((next & 0xC0) != 0x80) {
+      text.remove_prefix(1);
+      return -1;
+    }
+    code = (code << 6) | (next & 0x3F);
+  }
+  text.remove_prefix(static_cast<std::size_t>(length));
+  return code;
 }
 
 }  // namespace
@@ -86,34 +67,34 @@ std::string extended_key(char scan) {
 
 std::string key_for(SDL_Scancode scancode, Uint16 modifiers) {
   if (modifiers & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return {};
-  const bool shift = (modifiers & KMOD_SHIFT) != 0;
-
-  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
-    const bool upper = shift != ((modifiers & KMOD_CAPS) != 0);
-    return character(static_cast<char>((upper ? 'A' : 'a') + (scancode - SDL_SCANCODE_A)));
-  }
-  Pair pair;
-  if (us_character(scancode, pair)) return character(shift ? pair.shifted : pair.plain);
-
   switch (scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return character(kEnterCode);
     case SDL_SCANCODE_BACKSPACE: return character(kBackspaceCode);
     case SDL_SCANCODE_TAB: return character(kTabCode);
     case SDL_SCANCODE_ESCAPE: return character(kEscCode);
-    case SDL_SCANCODE_KP_DIVIDE: return character('/');
-    case SDL_SCANCODE_KP_MULTIPLY: return character('*');
-    case SDL_SCANCODE_KP_MINUS: return character('-');
-    case SDL_SCANCODE_KP_PLUS: return character('+');
     default: break;
   }
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10) {
-    const char base = shift ? kScanShiftF1 : kScanF1;
+    const char base = (modifiers & KMOD_SHIFT) ? kScanShiftF1 : kScanF1;
     return extended_key(static_cast<char>(base + (scancode - SDL_SCANCODE_F1)));
   }
-  char keypad = 0;
-  if ((modifiers & KMOD_NUM) && keypad_character(scancode, keypad)) return character(keypad);
+  if ((modifiers & KMOD_NUM) && keypad_types(scancode)) return {};
   return navigation(scancode);
+}
+
+std::vector<std::string> keys_for_text(std::string_view utf8) {
+  std::vector<std::string> keys;
+  while (!utf8.empty()) {
+    const long code_point = next_code_point(utf8);
+    if (code_point < 0) continue;
+    const int code = cp437_code(static_cast<char32_t>(code_point));
+    // Codes below 32 (and 127) are control keys to the programs, whatever
+    // their glyphs show.
+    if (code < 32 || code == 127) continue;
+    keys.push_back(character(static_cast<char>(code)));
+  }
+  return keys;
 }
 
 }  // namespace platform::sdl

@@ -1,19 +1,32 @@
 // Keys of the SDL window as the original machine delivered them: one
 // character, or a zero character followed by the scan character for keys
-// without one (arrows, Home, End, PgUp, PgDn, Ins, Del, F1..F10). Keys are
-// taken by position (scancode) on a US layout, so the result does not depend
-// on the desktop's keyboard layout.
+// without one (arrows, Home, End, PgUp, PgDn, Ins, Del, F1..F10).
+//
+// Printable characters come from SDL's text input, so they are what the
+// user's keyboard layout types (a German "-", a French Shift+digit); the keys
+// that type no character (the extended keys, Enter, Esc, Backspace and Tab)
+// are taken by position (scancode) from the key events.
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform::sdl {
 
-// "" for keys the original machine gave nothing for, and for keys pressed
-// with Ctrl or Alt held (the suite uses neither; Alt+Enter is the window's).
+// The key a key event gives: "" for every key that types a character (its
+// character arrives as text input), for keys the original machine gave
+// nothing for, and for keys pressed with Ctrl, Alt or the system key held
+// (the suite uses none of them; Alt+Enter is the window's).
 std::string key_for(SDL_Scancode scancode, Uint16 modifiers);
+
+// The keys of one text input event (UTF-8), one per character, each the
+// code-page character that shows it. A character the suite's character set
+// cannot show, a control character and bytes that are no UTF-8 give no key:
+// better nothing than a different character.
+std::vector<std::string> keys_for_text(std::string_view utf8);
 
 // An extended key: "\0" + scan character.
 std::string extended_key(char scan);

@@ -3,41 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace platform::sdl {
 namespace {
 
 std::string ext(char scan) { return std::string(1, '\0') + scan; }
 
-TEST(KeyFor, GivesTheOriginalCharactersAndScanCodes) {
+TEST(KeyFor, GivesTheOriginalCodesOfTheKeysThatTypeNoCharacter) {
   struct Case {
     SDL_Scancode scancode;
     Uint16 mod;
     std::string key;
   };
   const Case cases[] = {
-      {SDL_SCANCODE_A, KMOD_NONE, "a"},
-      {SDL_SCANCODE_Z, KMOD_LSHIFT, "Z"},
-      {SDL_SCANCODE_Q, KMOD_CAPS, "Q"},
-      {SDL_SCANCODE_Q, KMOD_CAPS | KMOD_RSHIFT, "q"},  // Shift undoes CapsLock for letters
-      {SDL_SCANCODE_1, KMOD_NONE, "1"},
-      {SDL_SCANCODE_0, KMOD_NONE, "0"},
-      {SDL_SCANCODE_1, KMOD_CAPS, "1"},  // CapsLock leaves digits alone
-      {SDL_SCANCODE_1, KMOD_LSHIFT, "!"},
-      {SDL_SCANCODE_2, KMOD_LSHIFT, "@"},
-      {SDL_SCANCODE_9, KMOD_LSHIFT, "("},
-      {SDL_SCANCODE_0, KMOD_LSHIFT, ")"},
-      {SDL_SCANCODE_MINUS, KMOD_NONE, "-"},
-      {SDL_SCANCODE_EQUALS, KMOD_LSHIFT, "+"},
-      {SDL_SCANCODE_SEMICOLON, KMOD_LSHIFT, ":"},
-      {SDL_SCANCODE_APOSTROPHE, KMOD_LSHIFT, "\""},
-      {SDL_SCANCODE_COMMA, KMOD_LSHIFT, "<"},
-      {SDL_SCANCODE_PERIOD, KMOD_NONE, "."},
-      {SDL_SCANCODE_SLASH, KMOD_LSHIFT, "?"},
-      {SDL_SCANCODE_LEFTBRACKET, KMOD_LSHIFT, "{"},
-      {SDL_SCANCODE_BACKSLASH, KMOD_NONE, "\\"},
-      {SDL_SCANCODE_GRAVE, KMOD_LSHIFT, "~"},
-      {SDL_SCANCODE_SPACE, KMOD_LSHIFT, " "},
       {SDL_SCANCODE_RETURN, KMOD_NONE, "\r"},
       {SDL_SCANCODE_KP_ENTER, KMOD_NONE, "\r"},
       {SDL_SCANCODE_BACKSPACE, KMOD_NONE, "\b"},
@@ -57,12 +36,20 @@ TEST(KeyFor, GivesTheOriginalCharactersAndScanCodes) {
       {SDL_SCANCODE_F2, KMOD_NONE, ext('<')},
       {SDL_SCANCODE_F10, KMOD_NONE, ext('D')},
       {SDL_SCANCODE_F1, KMOD_LSHIFT, ext('T')},  // Shift+F1..F10 have scan codes of their own
-      {SDL_SCANCODE_KP_7, KMOD_NUM, "7"},
-      {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, "."},
       {SDL_SCANCODE_KP_8, KMOD_NONE, ext('H')},  // keypad without NumLock: navigation
-      {SDL_SCANCODE_KP_MINUS, KMOD_NONE, "-"},
-      {SDL_SCANCODE_A, KMOD_LCTRL, ""},  // Ctrl and Alt combinations give nothing
-      {SDL_SCANCODE_X, KMOD_LALT, ""},
+      {SDL_SCANCODE_KP_PERIOD, KMOD_NONE, ext('S')},
+      // Keys that type a character give none here: it comes as text, from
+      // the user's layout.
+      {SDL_SCANCODE_A, KMOD_NONE, ""},
+      {SDL_SCANCODE_1, KMOD_LSHIFT, ""},
+      {SDL_SCANCODE_MINUS, KMOD_NONE, ""},
+      {SDL_SCANCODE_SLASH, KMOD_NONE, ""},
+      {SDL_SCANCODE_SPACE, KMOD_NONE, ""},
+      {SDL_SCANCODE_KP_7, KMOD_NUM, ""},
+      {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ""},
+      {SDL_SCANCODE_KP_MINUS, KMOD_NONE, ""},
+      {SDL_SCANCODE_RETURN, KMOD_LCTRL, ""},  // Ctrl and Alt combinations give nothing
+      {SDL_SCANCODE_UP, KMOD_LALT, ""},
       {SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, ""},  // modifiers alone give nothing
       {SDL_SCANCODE_CAPSLOCK, KMOD_NONE, ""},
       {SDL_SCANCODE_F11, KMOD_NONE, ""},
@@ -71,6 +58,29 @@ TEST(KeyFor, GivesTheOriginalCharactersAndScanCodes) {
   for (const Case& c : cases) {
     EXPECT_EQ(key_for(c.scancode, c.mod), c.key) << SDL_GetScancodeName(c.scancode) << " mod " << c.mod;
   }
+}
+
+TEST(KeysForText, EachCharacterTheFontShowsIsOneKey) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"a", {"a"}},
+      {"-", {"-"}},
+      {".", {"."}},
+      {"ab", {"a", "b"}},        // a composed or pasted text: one key per character
+      {"\xC3\xA9", {"\x82"}},    // e with acute
+      {"\xC3\x9F", {"\xE1"}},    // sharp s
+      {"\xC2\xA3", {"\x9C"}},    // pound sign
+      {"\xE2\x82\xAC", {}},      // the euro sign: no glyph, no key
+      {"\xE2\x98\xBA", {}},      // a smiling face is code 1, a control key to the programs
+      {"\xE2\x8C\x82", {}},      // the house is code 127
+      {"x\xFFy", {"x", "y"}},    // a byte that is no UTF-8
+      {"\xC3", {}},              // a character cut short
+      {"\xF0\x9F\x98\x80", {}},  // beyond the basic plane
+  };
+  for (const Case& c : cases) EXPECT_EQ(keys_for_text(c.text), c.keys) << c.text;
 }
 
 }  // namespace
