@@ -1,7 +1,6 @@
 // tailsim's road from its start to QUIT, replayed from tests/replays/ as a
-// student would drive it, with the screens on the way checked and the whole
-// output compared with the expected replay kept beside the script
-// (TAVEMONT_UPDATE_FIXTURES=1 rewrites it).
+// student would drive it, with the screens on the way checked (the whole
+// output is compared with the expected one by tests/replays_test.cpp).
 #include <string>
 
 #include "platform/host.h"
@@ -68,7 +67,6 @@ TEST(TailsimReplay, FromStartThroughTwoRunsAComparisonAndAChangeToQuit) {
 
   EXPECT_NE(road.output.find("handover tailsim -> waypick plain\n"), std::string::npos) << road.output;
   EXPECT_NE(road.output.find("end: suite ended"), std::string::npos) << road.output;
-  EXPECT_TRUE(matches_expected(road.output, "tailsim_road.expected"));
 }
 
 }  // namespace

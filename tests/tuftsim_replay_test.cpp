@@ -1,6 +1,6 @@
 // tuftsim's road from its start to QUIT, replayed from tests/replays/ as a
-// student would drive it, compared screen by screen against the expected
-// replay output kept beside the script. TAVEMONT_UPDATE_FIXTURES=1 rewrites it.
+// student would drive it, with the screens on the way checked (the whole
+// output is compared with the expected one by tests/replays_test.cpp).
 #include <string>
 
 #include "platform/host.h"
@@ -20,15 +20,10 @@ Replayed replay_road() {
                                 Rows::kAsCells);
 }
 
-TEST(TuftsimReplay, MatchesTheExpectedScreens) {
-  const Replayed road = replay_road();
-  EXPECT_EQ(road.status, 0) << road.output;
-  EXPECT_TRUE(matches_expected(road.output, "tuftsim_road.expected"));
-}
-
 // What the road must show whatever the model's figures.
 TEST(TuftsimReplay, ScreensOnTheRoad) {
   const Replayed road = replay_road();
+  EXPECT_EQ(road.status, 0) << road.output;
   ASSERT_EQ(road.screens.size(), 11u) << road.output;
   const auto at = [&](std::size_t screen, int row, int column, const std::string& text) {
     return road.screens[screen][static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),

@@ -1,7 +1,7 @@
 // wholesim's result screens, data sets and comparisons, replayed from
-// tests/replays/ as a student would drive them, compared screen by screen
-// against the expected replay output kept beside the script (UTF-8, as the
-// replay tool prints it). TAVEMONT_UPDATE_FIXTURES=1 rewrites it.
+// tests/replays/ as a student would drive them, with the screens on the way
+// checked (the whole output is compared with the expected one by
+// tests/replays_test.cpp).
 #include <string>
 
 #include "platform/host.h"
@@ -21,16 +21,11 @@ Replayed replay(const std::string& name) {
                                 Rows::kAsCells);
 }
 
-TEST(WholesimResultsReplay, MatchesTheExpectedScreens) {
-  const Replayed road = replay("wholesim_results");
-  EXPECT_EQ(road.status, 0) << road.output;
-  EXPECT_TRUE(matches_expected(road.output, "wholesim_results.expected"));
-}
-
 // What the road must show whatever the model's figures: every screen in its
 // place, the sets' headers, the ADH rule and the notice.
 TEST(WholesimResultsReplay, ScreensOnTheRoad) {
   const Replayed road = replay("wholesim_results");
+  EXPECT_EQ(road.status, 0) << road.output;
   ASSERT_EQ(road.screens.size(), 19u) << road.output;
   const auto at = [&](std::size_t screen, int row, int column, const std::string& text) {
     return road.screens[screen][static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),

@@ -1,14 +1,12 @@
 // The continue prompt and the key-by-key number fields.
 #include <string>
 
+#include "platform/keys.h"
 #include "platform/numbers.h"
 #include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 namespace {
-
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
 
 std::string wait_for_key(platform::Machine& machine) {
   for (;;) {
@@ -27,8 +25,8 @@ std::string read_field_text(platform::Machine& machine, int row, int column, boo
   for (;;) {
     const std::string key = wait_for_key(machine);
     const char c = key[0];
-    if (c == kEnter) return text;
-    if (c == kBackspace) {
+    if (c == platform::keys::kEnterCode) return text;
+    if (c == platform::keys::kBackspaceCode) {
       if (!text.empty()) text.pop_back();
       const int at = column + static_cast<int>(text.size());
       if (at > platform::kTextColumns) continue;

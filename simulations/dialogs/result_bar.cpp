@@ -1,15 +1,14 @@
 // The "<MORE DATA>" prompt and the "<PREVIOUS SCREEN>" / "<CONTINUE>" bar of
 // the result pages.
+#include "platform/keys.h"
 #include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 namespace {
 
-const std::string kLeftArrow = std::string("\0K", 2);
-const std::string kRightArrow = std::string("\0M", 2);
-constexpr char kBack = '\b';
+constexpr char kBack = platform::keys::kBackspaceCode;
 constexpr char kGoOn = 'x';
-constexpr char kEnter = '\r';
+constexpr char kEnter = platform::keys::kEnterCode;
 
 void show_bar(platform::Screen& screen, float bar_selection) {
   screen.color(bar_selection == 0 ? 7 : 15, 1);
@@ -75,10 +74,10 @@ bool previous_continue_bar(platform::Machine& machine) {
       }
       if (key.empty() && command == 0) machine.idle();
     }
-    if (key == kLeftArrow) {
+    if (key == platform::keys::kLeft) {
       bar_selection = 0;
       show_bar(screen, bar_selection);
-    } else if (key == kRightArrow) {
+    } else if (key == platform::keys::kRight) {
       bar_selection = 1;
       show_bar(screen, bar_selection);
     } else if (key.size() == 1) {

@@ -38,16 +38,4 @@ datasets::DataSetProgram EarlysimScreens::data_set_program() {
   return program;
 }
 
-void EarlysimScreens::save_data_set(float& options_choice) {
-  datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice);
-}
-
-void EarlysimScreens::compare_data_sets(float& options_choice) {
-  datasets::compare_data_sets(machine_, data_set_program(), options_choice);
-}
-
-void EarlysimScreens::review_data_sets(float& options_choice) {
-  datasets::review_data_sets(machine_, data_set_program(), options_choice);
-}
-
 }  // namespace earlysim

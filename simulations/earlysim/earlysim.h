@@ -4,61 +4,57 @@
 // options menu, until "QUIT" hands over to the program menu.
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "platform/machine.h"
-#include "platform/program.h"
-#include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
+#include "simulations/datasets/run_cycle.h"
 #include "simulations/dialogs/dialogs.h"
+#include "simulations/dialogs/parameter_dialog.h"
 #include "simulations/earlysim/model.h"
 #include "simulations/earlysim/rows.h"
 #include "simulations/earlysim/screens.h"
 
 namespace earlysim {
 
-class Earlysim : public platform::Program {
+class Earlysim : public datasets::NephronSimulation {
  public:
   explicit Earlysim(platform::Machine& machine);
   ~Earlysim() override = default;
 
-  void main() override;
-
-  // The steps of the program, reachable one by one for tests.
-  void start_up();
   // which: 1 resets and asks all four inputs; 2 pressure, 3 afferent
   // resistance, 4 efferent resistance, 5 rate of Na-H exchange.
   void earlysim_ask_parameters(float& which);
-  void earlysim_change_parameters();
-  void show_failure_page();
+  void earlysim_change_parameters() { change_parameters(); }
 
   EarlysimModel& model() { return model_; }
   Inputs& inputs() { return inputs_; }
-  datasets::DataSetTable& data_sets() { return data_sets_; }
   EarlysimScreens& screens() { return screens_; }
-  float options_choice() const { return options_choice_; }
 
  protected:
   // The model's two entry points of the run cycle; tests replace them to
   // drive the cycle with chosen results and failure codes.
-  virtual void init_model_constants();
-  virtual void run_model();
+  void init_model_constants() override;
+  void run_model() override;
 
  private:
-  void show_results();
-  void options_menu();  // returns only when an item other than "QUIT" is chosen
-  void dispatch();
-  void ask_input(int which, bool all_on_one_screen);
+  void read_data_lists() override;
+  void show_introduction() override { screens_.earlysim_show_introduction(); }
+  // The cotransport capacity is the program's, set once before the first
+  // dialog; the model's set-up leaves it alone.
+  void after_introduction() override { model_.cotransport_capacity = 85; }
+  void ask_parameters(float& which) override { earlysim_ask_parameters(which); }
+  float& failure_code() override { return model_.failure_code; }
+  void store_inputs() override { earlysim::store_inputs(data_sets_, inputs_, model_.feedback_mode); }
+  void show_working() override { screens_.earlysim_show_diagram(1); }
+  void store_results() override { earlysim::store_results(data_sets_, model_); }
+  void show_results() override;  // the diagram and the table, until the bar goes on
+  datasets::DataSetProgram data_set_program() override { return screens_.data_set_program(); }
 
-  platform::Machine& machine_;
+  static const dialogs::InputRow<Earlysim> kInputs[];
+
   EarlysimModel model_;
   Inputs inputs_;
-  datasets::DataSetTable data_sets_{kDataSets, kRows};
-  dialogs::ItemTexts item_text_{};
   datasets::DataSetLabels data_set_labels_{};
   dialogs::ItemTexts data_set_names_{};
-  float options_choice_ = 0;
   EarlysimScreens screens_;
 };
 

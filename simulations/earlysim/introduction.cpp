@@ -4,13 +4,20 @@
 namespace earlysim {
 namespace {
 
-struct IntroductionPage {
-  dialogs::BoxCoords box;
-  const char* title;
-  const char* text;
-};
+constexpr dialogs::TitleText kTitle[] = {{5, 12, "PROXIMAL TUBULAR"}, {7, 14, "REABSORPTION"}};
+constexpr dialogs::TitleText kTitleLines[] = {{15, 5, "A model for studying sodium"},
+                                              {16, 5, "bicarbonate, sodium chloride,"},
+                                              {17, 5, "and water reabsorption in the"},
+                                              {18, 5, "proximal tubule."}};
 
-constexpr IntroductionPage kPages[] = {
+// The oncotic-pressure symbol in the gap of "( )".
+void oncotic_symbol(platform::Screen& screen) {
+  screen.line(200, 73, 208, 73, screen.foreground());
+  screen.line(202, 73, 202, 78, screen.foreground());
+  screen.line(206, 73, 206, 78, screen.foreground());
+}
+
+constexpr dialogs::Page kPages[] = {
     {{3, 3, 18, 37},
      " EXPERIMENTAL PREPARATION ",
      "The preparation is a normal, human kidney.||||"
@@ -32,7 +39,8 @@ constexpr IntroductionPage kPages[] = {
      "The oncotic pressure ( ) in the peritubular capillaries||"
      "Fluid reabsorption in the proximal tubule||"
      "The concentrations of bicarbonate and chloride within the proximal tubule||"
-     "Hydrostatic pressures in the proximal tubule and interstitium"},
+     "Hydrostatic pressures in the proximal tubule and interstitium",
+     oncotic_symbol},
     {{3, 3, 18, 37},
      " ASSUMPTIONS ",
      "The whole kidney behaves as a single nephron||"
@@ -45,35 +53,11 @@ constexpr IntroductionPage kPages[] = {
 
 }  // namespace
 
-void EarlysimScreens::earlysim_show_introduction() {
-  platform::Screen& screen = machine_.screen;
-  screen.color(14, 1);
-  screen.locate(5, 12);
-  screen.print("PROXIMAL TUBULAR");
-  screen.locate(7, 14);
-  screen.print("REABSORPTION");
-  screen.color(15, 1);
-  screen.box(64, 24, 237, 64, screen.foreground());
-  screen.box(62, 22, 239, 66, screen.foreground());
-  constexpr const char* kLines[] = {"A model for studying sodium", "bicarbonate, sodium chloride,",
-                                    "and water reabsorption in the", "proximal tubule."};
-  for (int i = 0; i < 4; ++i) {
-    screen.locate(15 + i, 5);
-    screen.print(kLines[i]);
-  }
-  dialogs::wait_continue_click(machine_, 1);
+std::span<const dialogs::Page> introduction_pages() { return kPages; }
 
-  for (const IntroductionPage& page : kPages) {
-    box_coords_ = page.box;
-    dialogs::show_text_box(machine_, page.text, box_coords_, 0, page.title, dialogs::kSimulationBox);
-    if (page.box.top == 1) {
-      // The oncotic-pressure symbol in the gap of "( )".
-      screen.line(200, 73, 208, 73, screen.foreground());
-      screen.line(202, 73, 202, 78, screen.foreground());
-      screen.line(206, 73, 206, 78, screen.foreground());
-    }
-    dialogs::wait_continue_click(machine_, 1);
-  }
+void EarlysimScreens::earlysim_show_introduction() {
+  dialogs::show_title_page(machine_, {kTitle, kTitleLines});
+  dialogs::show_pages(machine_, kPages, dialogs::kSimulationBox, box_coords_);
 }
 
 }  // namespace earlysim

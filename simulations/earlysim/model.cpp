@@ -38,8 +38,7 @@ void EarlysimModel::earlysim_init_model_constants() {
 }
 
 void EarlysimModel::earlysim_set_model_parameters() {
-  plasma_bicarbonate = 0.0301f * plasma_pco2 * std::exp((plasma_ph - 6.1f) * 2.30259f);
-  oncotic_pressure = oncotic(plasma_protein);
+  nephron::set_plasma_terms(*this);
   whole_body_factor = 2.4f;
   distal_outflow = 0.0f;
   duct_entry_osmolality = 0.0f;

@@ -10,11 +10,15 @@
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
 #include "simulations/dialogs/dialogs.h"
+#include "simulations/dialogs/pages.h"
 #include "simulations/dialogs/value_cells.h"
 
 namespace earlysim {
 
 inline constexpr std::uint16_t dotted_style = 0x5555;
+
+// The introduction's text pages.
+std::span<const dialogs::Page> introduction_pages();
 
 class EarlysimScreens {
  public:
@@ -34,9 +38,9 @@ class EarlysimScreens {
   // beside it, then both tables, until "<CONTINUE>".
   void show_comparison(float first_set, float second_set);
 
-  void save_data_set(float& options_choice);
-  void compare_data_sets(float& options_choice);
-  void review_data_sets(float& options_choice);
+  // What the options menu's data-set handlers show (compare and review
+  // leave options_choice as it was).
+  datasets::DataSetProgram data_set_program();
 
   dialogs::BoxCoords& box_coords() { return box_coords_; }
 
@@ -47,7 +51,6 @@ class EarlysimScreens {
   void diagram_values(int set);
   void bicarbonate_sites(int set, int x, int colour);
   void table_headings();
-  datasets::DataSetProgram data_set_program();
 
   platform::Machine& machine_;
   datasets::DataSetTable& data_sets_;

@@ -46,6 +46,12 @@ void set_control_constants(NephronModel& model) {
   set_constants<M>(model, kControlConstants);
 }
 
+void set_plasma_terms(NephronModel& model) {
+  // 10^(pH - 6.1), computed as e^((pH - 6.1) x ln 10).
+  model.plasma_bicarbonate = 0.0301f * model.plasma_pco2 * std::exp((model.plasma_ph - 6.1f) * 2.30259f);
+  model.oncotic_pressure = model.oncotic(model.plasma_protein);
+}
+
 bool all_finite(std::span<const float> values) {
   for (float value : values) {
     if (!std::isfinite(value)) return false;

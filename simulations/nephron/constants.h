@@ -28,6 +28,11 @@ void set_constants(Model& model, std::span<const ModelConstant<Model>> table) {
 // profiles are not seeded: a program seeds them after its own table.
 void set_control_constants(NephronModel& model);
 
+// The first two steps of every program's set-up: the plasma bicarbonate
+// from the PCO2 and pH (about 24 at control), and the oncotic pressure of
+// the plasma protein.
+void set_plasma_terms(NephronModel& model);
+
 // Whether every value is finite: a division that met a zero somewhere must
 // not pass as a successful run.
 bool all_finite(std::span<const float> values);

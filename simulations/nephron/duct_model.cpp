@@ -34,8 +34,7 @@ void DuctModel::duct_init_model_constants() {
 }
 
 void DuctModel::set_transport_coefficients() {
-  plasma_bicarbonate = 0.0301f * plasma_pco2 * std::exp((plasma_ph - 6.1f) * 2.30259f);
-  oncotic_pressure = oncotic(plasma_protein);
+  set_plasma_terms(*this);
   whole_body_factor = 2.4f;
 
   distal_outflow = 0.0f;

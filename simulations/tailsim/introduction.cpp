@@ -1,16 +1,15 @@
 // tailsim's title page and the four pages about the preparation.
+#include "simulations/dialogs/pages.h"
 #include "simulations/tailsim/screens.h"
 
 namespace tailsim {
 namespace {
 
-struct IntroductionPage {
-  dialogs::BoxCoords box;
-  const char* title;
-  const char* text;
-};
+constexpr dialogs::TitleText kTitle[] = {{6, 11, "THE DISTAL NEPHRON"}};
+constexpr dialogs::TitleText kTitleLines[] = {
+    {15, 7, "A model for studying exchange"}, {16, 7, "in the distal tubule and"}, {17, 7, "collecting duct."}};
 
-constexpr IntroductionPage kPages[] = {
+constexpr dialogs::Page kPages[] = {
     {{3, 3, 18, 37},
      " EXPERIMENTAL PREPARATION ",
      "The preparation is a normal human kidney.||||"
@@ -43,25 +42,11 @@ constexpr IntroductionPage kPages[] = {
 
 }  // namespace
 
+std::span<const dialogs::Page> introduction_pages() { return kPages; }
+
 void TailsimScreens::tailsim_show_introduction() {
-  screen_.locate(6, 11);
-  screen_.color(14, 1);
-  screen_.print_line("THE DISTAL NEPHRON");
-  screen_.print_line();
-  screen_.color(15, 1);
-  screen_.box(64, 24, 237, 64, 15);
-  screen_.box(62, 22, 239, 66, 15);
-  int row = 15;
-  for (const char* line : {"A model for studying exchange", "in the distal tubule and", "collecting duct."}) {
-    screen_.locate(row++, 7);
-    screen_.print(line);
-  }
-  dialogs::wait_continue_click(machine_, 1);
-  for (const IntroductionPage& page : kPages) {
-    box_coords_ = page.box;
-    dialogs::show_text_box(machine_, page.text, box_coords_, 0, page.title, dialogs::kSimulationBox);
-    dialogs::wait_continue_click(machine_, 1);
-  }
+  dialogs::show_title_page(machine_, {kTitle, kTitleLines});
+  dialogs::show_pages(machine_, kPages, dialogs::kSimulationBox, box_coords_);
 }
 
 }  // namespace tailsim

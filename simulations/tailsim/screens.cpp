@@ -311,16 +311,4 @@ datasets::DataSetProgram TailsimScreens::data_set_program() {
   return program;
 }
 
-void TailsimScreens::save_data_set(float& options_choice) {
-  datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice);
-}
-
-void TailsimScreens::compare_data_sets(float& options_choice) {
-  datasets::compare_data_sets(machine_, data_set_program(), options_choice);
-}
-
-void TailsimScreens::review_data_sets(float& options_choice) {
-  datasets::review_data_sets(machine_, data_set_program(), options_choice);
-}
-
 }  // namespace tailsim

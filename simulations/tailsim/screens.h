@@ -1,7 +1,6 @@
 // tailsim's result pages (the distal tubule diagram and the second page with
 // the collecting duct, interstitium and urine), their stored-set forms, the
-// comparison display, the introduction and the data-set handlers of the
-// options menu. They read the program's data-set table; they never run the
+// comparison display and the introduction. They read the program's data-set table; they never run the
 // model.
 #pragma once
 
@@ -10,9 +9,13 @@
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
 #include "simulations/dialogs/dialogs.h"
+#include "simulations/dialogs/pages.h"
 #include "simulations/dialogs/value_cells.h"
 
 namespace tailsim {
+
+// The introduction's text pages.
+std::span<const dialogs::Page> introduction_pages();
 
 class TailsimScreens {
  public:
@@ -32,11 +35,9 @@ class TailsimScreens {
   // The first side of the diagram is on the screen.
   void show_comparison(float first_set, float second_set);
 
-  // Handlers of the options menu (save leaves options_choice 0, compare and
-  // review leave it as it was).
-  void save_data_set(float& options_choice);
-  void compare_data_sets(float& options_choice);
-  void review_data_sets(float& options_choice);
+  // What the options menu's data-set handlers show (compare and review
+  // leave options_choice as it was).
+  datasets::DataSetProgram data_set_program();
 
   const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
   const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
@@ -52,7 +53,6 @@ class TailsimScreens {
   void more_data_page(int set);
   void more_data_values(int set, Side side);
   void urine_concentration(int row, int column, float value);
-  datasets::DataSetProgram data_set_program();
 
   platform::Machine& machine_;
   platform::Screen& screen_;

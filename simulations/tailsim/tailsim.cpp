@@ -1,14 +1,20 @@
 // tailsim's main program and run cycle.
 #include "simulations/tailsim/tailsim.h"
 
-#include "platform/numbers.h"
+#include <string_view>
+
 #include "simulations/datasets/round_decimals.h"
-#include "suite/run_names.h"
 
 namespace tailsim {
+namespace {
+
+constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "PLASMA ALDOSTERONE level", "PLASMA ADH level"};
+constexpr datasets::CycleTable kCycle{&dialogs::tailsim_pickers, kChangeItems, 6};
+
+}  // namespace
 
 Tailsim::Tailsim(platform::Machine& machine)
-    : machine_(machine),
+    : datasets::NephronSimulation(machine, kCycle, kRows),
       model_([&machine] { return machine.time_of_day(); }),
       screens_(machine, data_sets_, item_text_) {
   // The model's own options never print; should it, the line lands where
@@ -19,48 +25,14 @@ Tailsim::Tailsim(platform::Machine& machine)
 void Tailsim::init_model_constants() { model_.tailsim_init_model_constants(); }
 void Tailsim::run_model() { model_.tailsim_run_model(); }
 
-void Tailsim::start_up() {
-  machine_.toolkit.init_menus();
-  machine_.toolkit.init_windows();
-  // data_set_labels and data_set_names are filled by the screens' owner.
-  machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
-  machine_.screen.cls();
-  machine_.screen.color(15, 1);
-}
-
-void Tailsim::main() {
-  start_up();
-  screens_.tailsim_show_introduction();
-  float which = 1;
-  tailsim_ask_parameters(which);
-  for (;;) {
-    run_step();
-    run_model();
-    if (model_.failure_code != 0) {
-      dialogs::show_failure_page(machine_, model_.failure_code);
-      // The change menu is the only way on after a failure.
-      options_choice_ = 4;
-      tailsim_change_parameters();
-      continue;
-    }
-    store_results();
-    show_results();
-    for (;;) {
-      options_menu();
-      dispatch();
-      if (options_choice_ == 4) break;
-    }
-  }
-}
-
-void Tailsim::run_step() {
-  platform::Screen& screen = machine_.screen;
-  screen.cls();
-  init_model_constants();
-  model_.failure_code = 0;
+void Tailsim::store_inputs() {
   data_sets_.at(0, 1) = model_.arterial_pressure;
   data_sets_.at(0, 2) = model_.aldosterone_percent;
   data_sets_.at(0, 3) = model_.adh_percent;
+}
+
+void Tailsim::show_working() {
+  platform::Screen& screen = machine_.screen;
   screens_.tailsim_show_diagram(1);
   screen.box(104, 80, 192, 98, 7);
   screen.locate(12, 15);
@@ -104,26 +76,6 @@ void Tailsim::show_results() {
     screens_.tailsim_show_more_data();
   } while (dialogs::previous_continue_bar(machine_));
   machine_.screen.cls();
-}
-
-void Tailsim::options_menu() {
-  item_text_[1] = "COMPARE with PREVIOUS DATA";
-  item_text_[2] = "SAVE DATA";
-  item_text_[3] = "REVIEW old DATA";
-  item_text_[4] = "CHANGE parameter VALUES";
-  item_text_[5] = "QUIT";
-  dialogs::choose_option(machine_, options_choice_, 1, dialogs::tailsim_pickers, item_text_, screens_.data_set_names());
-  if (options_choice_ == 5) machine_.run_program(menus::kWaypick);
-}
-
-void Tailsim::dispatch() {
-  switch (platform::round_half_even(options_choice_)) {
-    case 1: screens_.compare_data_sets(options_choice_); break;
-    case 2: screens_.save_data_set(options_choice_); break;
-    case 3: screens_.review_data_sets(options_choice_); break;
-    case 4: tailsim_change_parameters(); break;
-    default: break;
-  }
 }
 
 }  // namespace tailsim

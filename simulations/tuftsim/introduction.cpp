@@ -4,13 +4,18 @@
 namespace tuftsim {
 namespace {
 
-struct IntroductionPage {
-  dialogs::BoxCoords box;
-  const char* title;
-  const char* text;
-};
+constexpr dialogs::TitleText kTitle[] = {{5, 10, "GLOMERULAR CAPILLARY"}, {7, 16, "DYNAMICS"}};
+constexpr dialogs::TitleText kTitleLines[] = {{15, 7, "A model for studying fluid"},
+                                              {16, 7, "filtration in the nephron."}};
 
-constexpr IntroductionPage kPages[] = {
+// The pi of the oncotic pressure, between the parentheses.
+void oncotic_symbol(platform::Screen& screen) {
+  screen.line(104, 121, 112, 121, 15);
+  screen.line(106, 121, 106, 126, 15);
+  screen.line(110, 121, 110, 126, 15);
+}
+
+constexpr dialogs::Page kPages[] = {
     {{3, 3, 18, 37},
      "EXPERIMENTAL PREPARATION",
      "The preparation is a normal human kidney.||||"
@@ -34,7 +39,8 @@ constexpr IntroductionPage kPages[] = {
      "Glomerular capillary hydrostatic pressure||"
      "Glomerular capillary oncotic pressure ( )||"
      "Peritubular capillary hydrostatic pressure|"
-     "               and|Hydrostatic pressure in Bowman's Space"},
+     "               and|Hydrostatic pressure in Bowman's Space",
+     oncotic_symbol},
     {{3, 3, 18, 37},
      " ASSUMPTIONS ",
      "The whole kidney behaves as a"
@@ -46,39 +52,13 @@ constexpr IntroductionPage kPages[] = {
      " is normal."},
 };
 
-constexpr int kMeasurePage = 2;
-
 }  // namespace
 
-void Tuftsim::tuftsim_show_introduction() {
-  platform::Screen& screen = machine_.screen;
-  screen.color(14, 1);
-  screen.locate(5, 10);
-  screen.print_line("GLOMERULAR CAPILLARY");
-  screen.print_line();
-  screen.locate(7, 16);
-  screen.print("DYNAMICS");
-  screen.color(15, 1);
-  screen.box(64, 24, 237, 64, 15);
-  screen.box(62, 22, 239, 66, 15);
-  screen.locate(15, 7);
-  screen.print("A model for studying fluid");
-  screen.locate(16, 7);
-  screen.print("filtration in the nephron.");
-  dialogs::wait_continue_click(machine_, 1);
+std::span<const dialogs::Page> introduction_pages() { return kPages; }
 
-  for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i) {
-    const IntroductionPage& page = kPages[i];
-    box_coords_ = page.box;
-    dialogs::show_text_box(machine_, page.text, box_coords_, 0, page.title, dialogs::kPlainBox);
-    if (i == kMeasurePage) {
-      // The pi of the oncotic pressure, between the parentheses.
-      screen.line(104, 121, 112, 121, 15);
-      screen.line(106, 121, 106, 126, 15);
-      screen.line(110, 121, 110, 126, 15);
-    }
-    dialogs::wait_continue_click(machine_, 1);
-  }
+void Tuftsim::tuftsim_show_introduction() {
+  dialogs::show_title_page(machine_, {kTitle, kTitleLines});
+  dialogs::show_pages(machine_, kPages, dialogs::kPlainBox, box_coords_);
 }
 
 }  // namespace tuftsim

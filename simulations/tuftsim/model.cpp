@@ -37,8 +37,7 @@ void TuftsimModel::tuftsim_init_model_constants() {
 }
 
 void TuftsimModel::tuftsim_set_model_parameters() {
-  plasma_bicarbonate = 0.0301f * plasma_pco2 * std::exp((plasma_ph - 6.1f) * 2.30259f);
-  oncotic_pressure = oncotic(plasma_protein);
+  nephron::set_plasma_terms(*this);
   distal_outflow = 0.0f;
   duct_entry_osmolality = 0.0f;
   duct_entry_potassium = 0.0f;

@@ -1,4 +1,4 @@
-// tuftsim's main program, run cycle, options menu and comparison display.
+// tuftsim's main program, run cycle and comparison display.
 #include "simulations/tuftsim/tuftsim.h"
 
 #include <algorithm>
@@ -6,7 +6,6 @@
 
 #include "platform/numbers.h"
 #include "simulations/datasets/round_decimals.h"
-#include "suite/run_names.h"
 
 namespace tuftsim {
 namespace {
@@ -16,66 +15,32 @@ namespace {
 constexpr std::string_view kSetLabelData[] = {"1", "2", "3", "4", "5", "Cntrl"};
 constexpr std::uint16_t kMembraneLineStyleData = 0xF0F0;
 
+constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "AFFERENT arteriolar RESISTANCE",
+                                             "EFFERENT arteriolar RESISTANCE", "FILTRATION COEFFICIENT"};
+// The change menu is titled "CHANGE" whether or not the last run failed.
+constexpr datasets::CycleTable kCycle{&dialogs::tuftsim_pickers, kChangeItems, 2};
+
 }  // namespace
 
 Tuftsim::Tuftsim(platform::Machine& machine)
-    : machine_(machine), model_([&machine] { return machine.time_of_day(); }), cells_(machine.screen) {}
+    : datasets::NephronSimulation(machine, kCycle, kRows),
+      model_([&machine] { return machine.time_of_day(); }),
+      cells_(machine.screen) {}
 
 void Tuftsim::init_model_constants() { model_.tuftsim_init_model_constants(); }
 void Tuftsim::run_model() { model_.tuftsim_run_model(); }
 
-void Tuftsim::start_up() {
-  // The toolkit's tables and the program's arrays exist with their members;
-  // only the order of the toolkit's initialisation matters.
-  machine_.toolkit.init_menus();
-  machine_.toolkit.init_windows();
+void Tuftsim::read_data_lists() {
   for (int set = 1; set <= 6; ++set) data_set_labels_[set] = std::string(kSetLabelData[set - 1]);
   membrane_line_style_ = kMembraneLineStyleData;
   data_set_names_ = datasets::build_data_set_names();
-  machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
-  machine_.screen.cls();
-  machine_.screen.color(15, 1);
 }
 
-void Tuftsim::main() {
-  start_up();
-  tuftsim_show_introduction();
-  float which = 1;
-  tuftsim_ask_parameters(which);
-  for (;;) {
-    run_step();
-    run_model();
-    if (model_.failure_code != 0) {
-      // The change menu is the only way on: no screen, save or comparison
-      // can show a failed run.
-      show_failure_page();
-      options_choice_ = 4;
-      tuftsim_change_parameters();
-      continue;
-    }
-    store_results();
-    tuftsim_show_diagram(0);
-    do {
-      options_menu();
-      dispatch();
-    } while (options_choice_ != 4);
-  }
-}
-
-void Tuftsim::run_step() {
-  machine_.screen.cls();
-  init_model_constants();
-  model_.failure_code = 0;
+void Tuftsim::store_inputs() {
   data_sets_.at(0, 1) = model_.arterial_pressure;
   data_sets_.at(0, 5) = afferent_resistance_percent_;
   data_sets_.at(0, 6) = efferent_resistance_percent_;
   data_sets_.at(0, 9) = kidney_filtration_coefficient_;
-  tuftsim_show_diagram(1);
-}
-
-void Tuftsim::show_failure_page() {
-  // The model sets only codes 1 and 2, so only their pages can show.
-  dialogs::show_failure_page(machine_, model_.failure_code);
 }
 
 void Tuftsim::store_results() {
@@ -95,16 +60,6 @@ void Tuftsim::store_results() {
   }
 }
 
-void Tuftsim::options_menu() {
-  item_text_[1] = "COMPARE with PREVIOUS DATA";
-  item_text_[2] = "SAVE DATA";
-  item_text_[3] = "REVIEW old DATA";
-  item_text_[4] = "CHANGE parameter VALUES";
-  item_text_[5] = "QUIT";
-  dialogs::choose_option(machine_, options_choice_, 1, dialogs::tuftsim_pickers, item_text_, data_set_names_);
-  if (options_choice_ == 5) machine_.run_program(menus::kWaypick);
-}
-
 datasets::DataSetProgram Tuftsim::data_set_program() {
   datasets::DataSetProgram program;
   program.rows = kRows;
@@ -121,16 +76,6 @@ datasets::DataSetProgram Tuftsim::data_set_program() {
     tuftsim_show_comparison();
   };
   return program;
-}
-
-void Tuftsim::dispatch() {
-  switch (platform::round_half_even(options_choice_)) {
-    case 1: datasets::compare_data_sets(machine_, data_set_program(), options_choice_); break;
-    case 2: datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice_); break;
-    case 3: datasets::review_data_sets(machine_, data_set_program(), options_choice_); break;
-    case 4: tuftsim_change_parameters(); break;
-    default: break;
-  }
 }
 
 void Tuftsim::tuftsim_show_comparison() {

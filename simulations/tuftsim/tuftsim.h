@@ -9,37 +9,34 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "platform/program.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
+#include "simulations/datasets/run_cycle.h"
 #include "simulations/dialogs/dialogs.h"
+#include "simulations/dialogs/pages.h"
+#include "simulations/dialogs/parameter_dialog.h"
 #include "simulations/dialogs/value_cells.h"
 #include "simulations/tuftsim/model.h"
 
 namespace tuftsim {
 
+// The introduction's text pages.
+std::span<const dialogs::Page> introduction_pages();
+
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
 inline constexpr int kRows = 31;
 
-class Tuftsim : public platform::Program {
+class Tuftsim : public datasets::NephronSimulation {
  public:
   explicit Tuftsim(platform::Machine& machine);
   ~Tuftsim() override = default;
 
-  void main() override;
-
-  // The steps of the program, reachable one by one for tests.
-  void start_up();
   void tuftsim_show_introduction();
   // which: 1 resets and asks all four inputs; 2 pressure, 3 afferent
   // resistance, 4 efferent resistance, 5 filtration coefficient.
   void tuftsim_ask_parameters(float& which);
-  void tuftsim_change_parameters();
-  // The run step up to the model run: clears the screen, starts the model
-  // afresh, stores rows 1, 5, 6 and 9 and shows the diagram with "WORKING..".
-  void run_step();
-  void show_failure_page();
-  void store_results();
+  void tuftsim_change_parameters() { change_parameters(); }
+  void store_results() override;
 
   // The result screen. mode 1: the inputs and "WORKING.."; mode 0: the
   // results, "<MORE DATA>", the profiles and the continue prompt; mode 2:
@@ -53,8 +50,6 @@ class Tuftsim : public platform::Program {
   void tuftsim_show_comparison();
 
   TuftsimModel& model() { return model_; }
-  datasets::DataSetTable& data_sets() { return data_sets_; }
-  float options_choice() const { return options_choice_; }
   const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
   const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
   float afferent_resistance_percent() const { return afferent_resistance_percent_; }
@@ -65,14 +60,18 @@ class Tuftsim : public platform::Program {
  protected:
   // The model's two entry points of the run step; tests replace them to
   // drive the cycle with chosen results and failure codes.
-  virtual void init_model_constants();
-  virtual void run_model();
+  void init_model_constants() override;
+  void run_model() override;
 
  private:
-  void options_menu();  // returns only when an item other than "QUIT" is chosen
-  void dispatch();
-  void ask_input(int which, bool all_on_one_screen);
-  datasets::DataSetProgram data_set_program();
+  void read_data_lists() override;
+  void show_introduction() override { tuftsim_show_introduction(); }
+  void ask_parameters(float& which) override { tuftsim_ask_parameters(which); }
+  float& failure_code() override { return model_.failure_code; }
+  void store_inputs() override;  // rows 1, 5, 6 and 9 of set 0
+  void show_working() override { tuftsim_show_diagram(1); }
+  void show_results() override { tuftsim_show_diagram(0); }
+  datasets::DataSetProgram data_set_program() override;
 
   // Pieces of the result screen (screens.cpp).
   enum class KfPlace { kSingle, kComparison };
@@ -84,15 +83,13 @@ class Tuftsim : public platform::Program {
   void profile_axes();
   void efferent_flow(int row, int set);
 
-  platform::Machine& machine_;
+  static const dialogs::InputRow<Tuftsim> kInputs[];
+
   TuftsimModel model_;
-  datasets::DataSetTable data_sets_{kDataSets, kRows};
-  dialogs::ItemTexts item_text_{};
   datasets::DataSetLabels data_set_labels_{};
   dialogs::ItemTexts data_set_names_{};
   std::uint16_t membrane_line_style_ = 0;
   dialogs::BoxCoords box_coords_{};
-  float options_choice_ = 0;
   float first_set_ = 0;
   float second_set_ = 0;
   // The inputs besides the pressure (which lives in the model).

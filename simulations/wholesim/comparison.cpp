@@ -60,34 +60,33 @@ void WholesimScreens::wholesim_show_comparison(float first_set, float second_set
   for (;;) {
     choose_view(options_choice);
     machine_.screen.cls();
-    switch (static_cast<int>(options_choice)) {
-      case 1:
+    switch (view_of(options_choice)) {
+      case View::kGlomerularCapillary:
         // The glomerular screens follow the current ADH input, not the sets'.
-        if (adh_factor_ == 3.0f) {
+        if (glomerular_screen_predicted()) {
           wholesim_show_stored_glomerular_capillary(1, first_set);
           wholesim_show_stored_glomerular_capillary(2, second_set);
         } else {
           show_model_limitation();
         }
         break;
-      case 2:
+      case View::kProximalTubule:
         wholesim_show_stored_proximal_tubule(1, first_set);
         wholesim_show_stored_proximal_tubule(2, second_set);
         break;
-      case 3:
+      case View::kDistalNephron:
         wholesim_show_stored_distal_nephron(1, first_set);
         wholesim_show_stored_distal_nephron(2, second_set);
         break;
-      case 4:
+      case View::kCollectingDuct:
         wholesim_show_stored_collecting_duct(1, first_set);
         wholesim_show_stored_collecting_duct(2, second_set);
         break;
-      case 5:
+      case View::kTotalNephron:
         wholesim_show_stored_total_nephron(1, first_set);
         wholesim_show_stored_total_nephron(2, second_set);
         break;
-      default:  // "MORE Options"
-        return;
+      case View::kMoreOptions: return;
     }
     dialogs::wait_continue_click(machine_, 1);
   }
@@ -107,18 +106,6 @@ datasets::DataSetProgram WholesimScreens::data_set_program() {
     wholesim_show_comparison(static_cast<float>(first), static_cast<float>(second), options_choice);
   };
   return program;
-}
-
-void WholesimScreens::save_data_set(float& options_choice) {
-  datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice);
-}
-
-void WholesimScreens::compare_data_sets(float& options_choice) {
-  datasets::compare_data_sets(machine_, data_set_program(), options_choice);
-}
-
-void WholesimScreens::review_data_sets(float& options_choice) {
-  datasets::review_data_sets(machine_, data_set_program(), options_choice);
 }
 
 }  // namespace wholesim

@@ -1,18 +1,16 @@
 // wholesim's title page and the four pages about the preparation, and the
 // notice shown where the model cannot predict.
+#include "simulations/dialogs/pages.h"
 #include "simulations/wholesim/screens.h"
 
 namespace wholesim {
 
 namespace {
 
-struct IntroductionPage {
-  dialogs::BoxCoords box;
-  const char* title;
-  const char* text;
-};
+constexpr dialogs::TitleText kTitle[] = {{6, 11, "THE TOTAL NEPHRON"}};
+constexpr dialogs::TitleText kTitleLines[] = {{15, 7, "A model for studying exchange"}, {16, 7, "in the nephron."}};
 
-constexpr IntroductionPage kPages[] = {
+constexpr dialogs::Page kPages[] = {
     {{3, 3, 18, 37},
      " EXPERIMENTAL PREPARATION ",
      "The preparation is a normal human kidney.|||||"
@@ -55,25 +53,11 @@ constexpr IntroductionPage kPages[] = {
 
 }  // namespace
 
-void WholesimScreens::wholesim_show_introduction() {
-  platform::Screen& screen = machine_.screen;
-  screen.color(14, 1);
-  screen.locate(6, 11);
-  screen.print("THE TOTAL NEPHRON");
-  screen.color(15, 1);
-  screen.box(64, 24, 237, 64, screen.foreground());
-  screen.box(62, 22, 239, 66, screen.foreground());
-  screen.locate(15, 7);
-  screen.print("A model for studying exchange");
-  screen.locate(16, 7);
-  screen.print("in the nephron.");
-  dialogs::wait_continue_click(machine_, 1);
+std::span<const dialogs::Page> introduction_pages() { return kPages; }
 
-  for (const IntroductionPage& page : kPages) {
-    box_coords_ = page.box;
-    dialogs::show_text_box(machine_, page.text, box_coords_, 0, page.title, dialogs::kSimulationBox);
-    dialogs::wait_continue_click(machine_, 1);
-  }
+void WholesimScreens::wholesim_show_introduction() {
+  dialogs::show_title_page(machine_, {kTitle, kTitleLines});
+  dialogs::show_pages(machine_, kPages, dialogs::kSimulationBox, box_coords_);
 }
 
 void WholesimScreens::show_model_limitation() {

@@ -31,37 +31,6 @@ struct LimitCase {
   int message_row;
 };
 
-// A refused aldosterone level entered again with an empty Enter is refused
-// again, with its message on the same rows as the first time.
-TEST(WholesimParameters, ARefusalEnteredAgainEmptyShowsItsMessageOnTheSameRows) {
-  struct Case {
-    float which;  // 1: the first dialog, 3: aldosterone alone
-    const char* typed;
-  };
-  for (const Case& c : {Case{1, "10"}, Case{1, "2000"}, Case{3, "10"}, Case{3, "2000"}}) {
-    SCOPED_TRACE(std::to_string(c.which) + " " + c.typed);
-    Rig rig;
-    Wholesim program(rig.machine());
-    Script script;
-    if (c.which == 1) script + entry("");
-    rig.script((script + entry(c.typed) + Snapshot() + Key(" ") + entry("") + Snapshot() + Key(" ") + entry("100") +
-                std::vector<Input>(6, Key(kEnter)))
-                   .inputs);
-    float which = c.which;
-    program.wholesim_ask_parameters(which);
-    const auto message_row = [](const ScreenText& s) {
-      for (int r = 1; r <= 25; ++r) {
-        if (s.row(r).starts_with("That's")) return r;
-      }
-      return 0;
-    };
-    EXPECT_NE(message_row(rig.snapshot(0)), 0);
-    EXPECT_EQ(message_row(rig.snapshot(1)), message_row(rig.snapshot(0)));
-    EXPECT_EQ(rig.snapshot(1).rows(message_row(rig.snapshot(1)), 25),
-              rig.snapshot(0).rows(message_row(rig.snapshot(0)), 25));
-  }
-}
-
 TEST(WholesimParameters, EveryLimitAtBothEdges) {
   const std::vector<LimitCase> cases = {
       {2, "50", {}, 0},

@@ -1,6 +1,8 @@
 // wholesim's view menu and the five result screens of the current run.
 #include "simulations/wholesim/screens.h"
 
+#include "platform/numbers.h"
+
 namespace wholesim {
 
 // ------------------------------------------------------------ current run
@@ -15,15 +17,43 @@ WholesimScreens::WholesimScreens(platform::Machine& machine, datasets::DataSetTa
       data_set_labels_(datasets::build_data_set_labels()),
       painter_(machine.screen, data_sets) {}
 
+namespace {
+
+// The view menu's items, in the order of View.
+constexpr std::string_view kViewItems[] = {"View GLOMERULAR CAPILLARY",    "View PROXIMAL TUBULE",
+                                           "View CORTICAL DISTAL NEPHRON", "View MEDULLARY COLLECTING DUCT",
+                                           "Review TOTAL NEPHRON",         "MORE Options"};
+
+}  // namespace
+
+View view_of(float choice) {
+  const int item = platform::round_half_even(choice);
+  if (item < 1 || item > static_cast<int>(View::kMoreOptions)) return View::kMoreOptions;
+  return static_cast<View>(item);
+}
+
 void WholesimScreens::choose_view(float& choice) {
   machine_.screen.cls();
-  item_text_[1] = "View GLOMERULAR CAPILLARY";
-  item_text_[2] = "View PROXIMAL TUBULE";
-  item_text_[3] = "View CORTICAL DISTAL NEPHRON";
-  item_text_[4] = "View MEDULLARY COLLECTING DUCT";
-  item_text_[5] = "Review TOTAL NEPHRON";
-  item_text_[6] = "MORE Options";
+  for (std::size_t i = 0; i < std::size(kViewItems); ++i) item_text_[i + 1] = std::string(kViewItems[i]);
   dialogs::choose_option(machine_, choice, kViewMenu, dialogs::wholesim_pickers, item_text_);
+}
+
+void WholesimScreens::show_view(View view) {
+  switch (view) {
+    case View::kGlomerularCapillary:
+      if (glomerular_screen_predicted()) {
+        wholesim_show_glomerular_capillary(0);
+      } else {
+        show_model_limitation();
+        dialogs::wait_continue_click(machine_, 1);
+      }
+      break;
+    case View::kProximalTubule: wholesim_show_proximal_tubule(0); break;
+    case View::kDistalNephron: wholesim_show_distal_nephron(0); break;
+    case View::kCollectingDuct: wholesim_show_collecting_duct(0); break;
+    case View::kTotalNephron: wholesim_show_total_nephron(0); break;
+    case View::kMoreOptions: break;
+  }
 }
 
 void WholesimScreens::wholesim_show_total_nephron(float mode) {

@@ -7,9 +7,25 @@
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
 #include "simulations/dialogs/dialogs.h"
+#include "simulations/dialogs/pages.h"
 #include "simulations/wholesim/result_painter.h"
 
 namespace wholesim {
+
+// The introduction's text pages.
+std::span<const dialogs::Page> introduction_pages();
+
+// The items of the view menu ("DATA OPTIONS").
+enum class View {
+  kGlomerularCapillary = 1,
+  kProximalTubule,
+  kDistalNephron,
+  kCollectingDuct,
+  kTotalNephron,
+  kMoreOptions,
+};
+// The item a choice names; anything past the screens is "MORE Options".
+View view_of(float choice);
 
 class WholesimScreens {
  public:
@@ -22,16 +38,17 @@ class WholesimScreens {
   void show_model_limitation();                  // the notice, without waiting
   void wholesim_show_total_nephron(float mode);  // 1 drawing only, 0 values + continue, 2 comparison side
   void choose_view(float& choice);
+  // A screen of the current run, closed by the continue prompt; the
+  // glomerular capillary only with ADH at control, the notice otherwise.
+  void show_view(View view);
   void wholesim_show_glomerular_capillary(float mode);
   void wholesim_show_proximal_tubule(float mode);
   void wholesim_show_distal_nephron(float mode);
   void wholesim_show_collecting_duct(float mode);
 
-  // Handlers of the options menu; they leave options_choice as the program
-  // expects (save 0, compare and review 6).
-  void save_data_set(float& options_choice);
-  void compare_data_sets(float& options_choice);
-  void review_data_sets(float& options_choice);
+  // What the options menu's data-set handlers show; compare and review
+  // leave options_choice at 6, "MORE Options".
+  datasets::DataSetProgram data_set_program();
 
   // The stored-set screens: side 1 draws the whole screen of `set` under
   // "EXPT: " and its label, side 2 only its values in colour 13 over a side 1
@@ -55,7 +72,7 @@ class WholesimScreens {
   // Side 1 or side 2 of a stored set's screen: the header, then the drawing.
   template <typename WholeScreen, typename SecondSide>
   void stored_screen(float side, float set, WholeScreen whole, SecondSide second);
-  datasets::DataSetProgram data_set_program();
+  bool glomerular_screen_predicted() const { return adh_factor_ == 3.0f; }
 
   platform::Machine& machine_;
   datasets::DataSetTable& data_sets_;

@@ -140,7 +140,8 @@ TEST_F(ScreensTest, SaveCopiesTheCurrentRunIntoTheChosenSet) {
   for (const Case c : {Case{4, 3}, Case{1, 6}, Case{2, 1}, Case{6, 5}}) {
     sets.at(0, 1) = 100.0f + static_cast<float>(c.item);  // a run of its own
     float options_choice = 2;
-    run({pick(c.item)}, [&] { screens.save_data_set(options_choice); });
+    run({pick(c.item)},
+        [&] { datasets::save_data_set(rig.machine(), sets, screens.data_set_program(), options_choice); });
     EXPECT_EQ(options_choice, 0) << c.item;
     for (int row = 1; row <= 46; ++row) EXPECT_EQ(sets.at(c.set, row), sets.at(0, row)) << row;
   }
@@ -149,13 +150,13 @@ TEST_F(ScreensTest, SaveCopiesTheCurrentRunIntoTheChosenSet) {
   // Saving twice into the same set keeps the second run.
   sets.at(0, 1) = 150;
   float options_choice = 2;
-  run({pick(4)}, [&] { screens.save_data_set(options_choice); });
+  run({pick(4)}, [&] { datasets::save_data_set(rig.machine(), sets, screens.data_set_program(), options_choice); });
   EXPECT_EQ(sets.at(3, 1), 150);
 }
 
 TEST_F(ScreensTest, CompareTheCurrentRunWithTheControl) {
   float options_choice = 1;
-  run({pick(1)}, [&] { screens.save_data_set(options_choice); });
+  run({pick(1)}, [&] { datasets::save_data_set(rig.machine(), sets, screens.data_set_program(), options_choice); });
   sets.at(0, 6) = 700.2f;  // the current run differs from the control
   options_choice = 1;
   // clang-format off
@@ -163,7 +164,7 @@ TEST_F(ScreensTest, CompareTheCurrentRunWithTheControl) {
        pick(2), {Snapshot(), Key(kEnter)},          // the proximal tubule
        pick(5), {Snapshot(), Key(kEnter)},          // the total nephron again
        pick(6)},                                    // "MORE Options"
-      [&] { screens.compare_data_sets(options_choice); });
+      [&] { datasets::compare_data_sets(rig.machine(), screens.data_set_program(), options_choice); });
   // clang-format on
   EXPECT_EQ(options_choice, 6);
   EXPECT_TRUE(screen_matches(snapshot_text(0), "compare_current_with_control"));
@@ -183,15 +184,17 @@ TEST_F(ScreensTest, CompareTheCurrentRunWithTheControl) {
 
 TEST_F(ScreensTest, ReviewTwoStoredSets) {
   float options_choice = 1;
-  run({pick(4)}, [&] { screens.save_data_set(options_choice); });  // "Experiment 3"
-  sets.at(0, 3) = 99;                                              // a second run at ADH 99 saved as the control
-  run({pick(1)}, [&] { screens.save_data_set(options_choice); });
+  run({pick(4)}, [&] {
+    datasets::save_data_set(rig.machine(), sets, screens.data_set_program(), options_choice);
+  });                  // "Experiment 3"
+  sets.at(0, 3) = 99;  // a second run at ADH 99 saved as the control
+  run({pick(1)}, [&] { datasets::save_data_set(rig.machine(), sets, screens.data_set_program(), options_choice); });
   options_choice = 3;
   // clang-format off
   run({pick(4), pick(1), {Snapshot(), Key(kEnter)},  // "FIRST DATA SET", "COMPARE WITH"
        pick(1), {Snapshot(), Key(kEnter)},           // the glomerular capillary
        pick(6)},
-      [&] { screens.review_data_sets(options_choice); });
+      [&] { datasets::review_data_sets(rig.machine(), screens.data_set_program(), options_choice); });
   // clang-format on
   EXPECT_EQ(options_choice, 6);
   EXPECT_TRUE(screen_matches(snapshot_text(0), "review_3_with_control"));
@@ -209,14 +212,15 @@ TEST_F(ScreensTest, ComparisonGlomerularScreensFollowTheCurrentAdh) {
   screens.box_coords() = {3, 3, 20, 37};  // as the introduction leaves them
   float options_choice = 3;
   run({pick(4), pick(1), {Key(kEnter)}, pick(1), {Snapshot(), Key(kEnter)}, pick(6)},
-      [&] { screens.review_data_sets(options_choice); });
+      [&] { datasets::review_data_sets(rig.machine(), screens.data_set_program(), options_choice); });
   EXPECT_EQ(rig.snapshot(0).text(3, 12, 18), " MODEL LIMITATION ");
   EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
 }
 
 TEST_F(ScreensTest, ReviewingSetsNeverSavedShowsZeros) {
   float options_choice = 3;
-  run({pick(2), pick(3), {Snapshot(), Key(kEnter)}, pick(6)}, [&] { screens.review_data_sets(options_choice); });
+  run({pick(2), pick(3), {Snapshot(), Key(kEnter)}, pick(6)},
+      [&] { datasets::review_data_sets(rig.machine(), screens.data_set_program(), options_choice); });
   EXPECT_EQ(rig.snapshot(0).text(1, 1, 7), "EXPT: 1");
   EXPECT_EQ(rig.snapshot(0).text(1, 30, 7), "EXPT: 2");
   EXPECT_EQ(rig.snapshot(0).text(4, 15, 10), "F=0      0");

@@ -1,12 +1,10 @@
 // wholesim's main program and run cycle.
 #include "simulations/wholesim/wholesim.h"
 
-#include <span>
 #include <string_view>
 
 #include "platform/numbers.h"
 #include "simulations/datasets/round_decimals.h"
-#include "suite/run_names.h"
 
 namespace wholesim {
 namespace {
@@ -15,10 +13,14 @@ namespace {
 constexpr std::uint16_t kLineStyleData[] = {0x7777, 0xF0F0, 0xFF00, 0xF000};
 constexpr std::string_view kSetLabelData[] = {"Current", "1", "2", "3", "4", "5", "Cntrl"};
 
+constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "PLASMA ALDOSTERONE level", "PLASMA ADH level",
+                                             "RENAL NERVE ACTIVITY", "PLASMA RENIN ACTIVITY"};
+constexpr datasets::CycleTable kCycle{&dialogs::wholesim_pickers, kChangeItems, 7};
+
 }  // namespace
 
 Wholesim::Wholesim(platform::Machine& machine)
-    : machine_(machine),
+    : datasets::NephronSimulation(machine, kCycle, kRows),
       model_([&machine] { return machine.time_of_day(); }),
       screens_(machine, data_sets_, model_.adh_factor, item_text_) {
   // The solver's one line of screen output lands wherever the run step left
@@ -29,66 +31,29 @@ Wholesim::Wholesim(platform::Machine& machine)
 void Wholesim::init_model_constants() { model_.wholesim_init_model_constants(); }
 void Wholesim::run_model() { model_.wholesim_run_model(); }
 
-void Wholesim::start_up() {
-  // The toolkit's tables and the program's arrays exist with their members;
-  // only the order of the toolkit's initialisation matters.
-  machine_.toolkit.init_menus();
-  machine_.toolkit.init_windows();
+void Wholesim::read_data_lists() {
   for (std::size_t i = 0; i < line_styles_.size(); ++i) line_styles_[i] = kLineStyleData[i];
   for (std::size_t i = 0; i < data_set_labels_.size(); ++i) {
     data_set_labels_[i] = std::string(kSetLabelData[i]);
   }
-  data_set_names_[1] = "Control";
-  for (int k = 2; k <= 6; ++k) data_set_names_[k] = "Experiment " + std::to_string(k - 1);
-  machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
-  machine_.screen.cls();
-  machine_.screen.color(15, 1);
+  data_set_names_ = datasets::build_data_set_names();
 }
 
-void Wholesim::main() {
-  start_up();
-  screens_.wholesim_show_introduction();
-  float which = 1;
-  wholesim_ask_parameters(which);
-  for (;;) {
-    run_step();
-    run_model();
-    if (model_.failure_code != 0) {
-      show_failure_page();
-      // The change menu is the only way on: no screen, save or comparison
-      // can show a failed run.
-      options_choice_ = 4;
-    } else {
-      store_results();
-      screens_.wholesim_show_total_nephron(0);
-      view_loop();
-      options_menu();
-    }
-    for (;;) {
-      dispatch();
-      if (options_choice_ == 4) break;
-      options_menu();
-    }
-  }
-}
-
-void Wholesim::run_step() {
-  platform::Screen& screen = machine_.screen;
-  screen.cls();
-  init_model_constants();
-  model_.failure_code = 0;
+void Wholesim::store_inputs() {
   data_sets_.at(0, 1) = model_.arterial_pressure;
   data_sets_.at(0, 2) = model_.aldosterone_percent;
   data_sets_.at(0, 3) = model_.adh_percent;
   data_sets_.at(0, 4) = model_.nerve_factor * 100.0f;
   data_sets_.at(0, 5) = model_.renin_percent;
+}
+
+void Wholesim::show_working() {
+  platform::Screen& screen = machine_.screen;
   screens_.wholesim_show_total_nephron(1);
   screen.box(120, 80, 208, 98, 15);
   screen.locate(12, 17);
   screen.print("working..");
 }
-
-void Wholesim::show_failure_page() { dialogs::show_failure_page(machine_, model_.failure_code); }
 
 void Wholesim::store_results() {
   using datasets::round_decimals;
@@ -152,44 +117,13 @@ void Wholesim::store_results() {
   row(42) = round_decimals(m.duct_entry_osmolality, 1);
 }
 
-void Wholesim::view_loop() {
+void Wholesim::show_results() {
+  screens_.wholesim_show_total_nephron(0);
   for (;;) {
     screens_.choose_view(options_choice_);
-    switch (platform::round_half_even(options_choice_)) {
-      case 1:
-        if (model_.adh_factor == 3.0f) {
-          screens_.wholesim_show_glomerular_capillary(0);
-        } else {
-          screens_.show_model_limitation();
-          dialogs::wait_continue_click(machine_, 1);
-        }
-        break;
-      case 2: screens_.wholesim_show_proximal_tubule(0); break;
-      case 3: screens_.wholesim_show_distal_nephron(0); break;
-      case 4: screens_.wholesim_show_collecting_duct(0); break;
-      case 5: screens_.wholesim_show_total_nephron(0); break;
-      default: return;
-    }
-  }
-}
-
-void Wholesim::options_menu() {
-  item_text_[1] = "COMPARE with PREVIOUS DATA";
-  item_text_[2] = "SAVE DATA";
-  item_text_[3] = "REVIEW old DATA";
-  item_text_[4] = "CHANGE parameter VALUES";
-  item_text_[5] = "QUIT";
-  dialogs::choose_option(machine_, options_choice_, 1, dialogs::wholesim_pickers, item_text_, data_set_names_);
-  if (options_choice_ == 5) machine_.run_program(menus::kWaypick);
-}
-
-void Wholesim::dispatch() {
-  switch (platform::round_half_even(options_choice_)) {
-    case 1: screens_.compare_data_sets(options_choice_); break;
-    case 2: screens_.save_data_set(options_choice_); break;
-    case 3: screens_.review_data_sets(options_choice_); break;
-    case 4: wholesim_change_parameters(); break;
-    default: break;
+    const View view = view_of(options_choice_);
+    if (view == View::kMoreOptions) return;
+    screens_.show_view(view);
   }
 }
 

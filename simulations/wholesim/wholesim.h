@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "platform/program.h"
-#include "simulations/datasets/data_set_table.h"
+#include "simulations/datasets/run_cycle.h"
 #include "simulations/dialogs/dialogs.h"
+#include "simulations/dialogs/parameter_dialog.h"
 #include "simulations/wholesim/model.h"
 #include "simulations/wholesim/screens.h"
 
@@ -20,28 +20,18 @@ namespace wholesim {
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
 inline constexpr int kRows = 46;
 
-class Wholesim : public platform::Program {
+class Wholesim : public datasets::NephronSimulation {
  public:
   explicit Wholesim(platform::Machine& machine);
   ~Wholesim() override = default;
 
-  void main() override;
-
-  // The steps of the program, reachable one by one for tests.
-  void start_up();
   // which: 1 resets and asks all five inputs; 2 pressure, 3 aldosterone,
   // 4 ADH, 5 nerve activity, 6 renin activity.
   void wholesim_ask_parameters(float& which);
-  void wholesim_change_parameters();
-  // The run step up to the model run: clears the screen, starts the model
-  // afresh, stores rows 1 to 5 and shows the "working.." box.
-  void run_step();
-  void show_failure_page();
-  void store_results();  // rows 6 to 46 of set 0
+  void wholesim_change_parameters() { change_parameters(); }
+  void store_results() override;  // rows 6 to 46 of set 0
 
   WholesimModel& model() { return model_; }
-  datasets::DataSetTable& data_sets() { return data_sets_; }
-  float options_choice() const { return options_choice_; }
   const std::array<std::string, 7>& data_set_labels() const { return data_set_labels_; }
   const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
   const std::array<std::uint16_t, 4>& line_styles() const { return line_styles_; }
@@ -49,23 +39,25 @@ class Wholesim : public platform::Program {
  protected:
   // The model's two entry points of the run step; tests replace them to
   // drive the cycle with chosen results and failure codes.
-  virtual void init_model_constants();
-  virtual void run_model();
+  void init_model_constants() override;
+  void run_model() override;
 
  private:
-  void view_loop();
-  void options_menu();  // returns only when an item other than "QUIT" is chosen
-  void dispatch();
-  void ask_input(int which, bool all_on_one_screen);
+  void read_data_lists() override;
+  void show_introduction() override { screens_.wholesim_show_introduction(); }
+  void ask_parameters(float& which) override { wholesim_ask_parameters(which); }
+  float& failure_code() override { return model_.failure_code; }
+  void store_inputs() override;  // rows 1 to 5 of set 0
+  void show_working() override;  // the empty total nephron with "working.."
+  void show_results() override;  // the total nephron, then the view menu
+  datasets::DataSetProgram data_set_program() override { return screens_.data_set_program(); }
 
-  platform::Machine& machine_;
+  static const dialogs::InputRow<Wholesim> kInputs[];
+
   WholesimModel model_;
-  datasets::DataSetTable data_sets_{kDataSets, kRows};
-  dialogs::ItemTexts item_text_{};
   std::array<std::string, 7> data_set_labels_{};
   dialogs::ItemTexts data_set_names_{};
   std::array<std::uint16_t, 4> line_styles_{};
-  float options_choice_ = 0;
   WholesimScreens screens_;
 };
 

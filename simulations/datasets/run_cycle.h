@@ -1,0 +1,80 @@
+// The main program and run cycle of the four nephron simulations: start-up,
+// introduction, the first dialog, and then, run after run, the run step,
+// the failure page or the result store and the result screens, the options
+// menu and its dispatch to the data-set handlers and the change menu, until
+// "QUIT" hands over to the program menu. A program supplies its steps and a
+// small table; the cycle is written once.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "platform/program.h"
+#include "simulations/datasets/data_set_table.h"
+#include "simulations/datasets/data_sets.h"
+#include "simulations/dialogs/dialogs.h"
+
+namespace datasets {
+
+// The options menu's items, the same in the four programs.
+enum OptionsItem { kCompare = 1, kSave, kReview, kChangeValues, kQuit };
+
+// What the run cycle of a program holds of its own.
+struct CycleTable {
+  const dialogs::PickerTable* pickers;
+  // The change menu's items: the inputs, asked as the parameter dialog's
+  // `which` 2, 3, ...; "RUN MODEL again" follows them.
+  std::span<const std::string_view> change_items;
+  // The change menu's picker kind after a successful run; after a failed
+  // run it is kind 2, "CHANGE".
+  float change_kind_after_success;
+};
+
+class NephronSimulation : public platform::Program {
+ public:
+  void main() override;
+
+  // The steps of the cycle, reachable one by one for tests.
+  void start_up();
+  // The run step up to the model run: clears the screen, sets the model's
+  // constants afresh, clears the failure code, stores the inputs and shows
+  // the screen the model runs under.
+  void run_step();
+  // The change menu: inputs asked one by one until "RUN MODEL again".
+  void change_parameters();
+
+  DataSetTable& data_sets() { return data_sets_; }
+  float options_choice() const { return options_choice_; }
+
+ protected:
+  NephronSimulation(platform::Machine& machine, const CycleTable& table, int rows);
+
+  // The program's steps, in the order the cycle takes them.
+  virtual void read_data_lists() {}  // start-up: labels, line styles
+  virtual void show_introduction() = 0;
+  virtual void after_introduction() {}
+  virtual void ask_parameters(float& which) = 0;
+  virtual void init_model_constants() = 0;
+  virtual void run_model() = 0;
+  virtual float& failure_code() = 0;
+  virtual void store_inputs() = 0;
+  virtual void show_working() = 0;
+  virtual void store_results() = 0;
+  // The result screens of a successful run, up to the options menu.
+  virtual void show_results() = 0;
+  virtual DataSetProgram data_set_program() = 0;
+
+  platform::Machine& machine_;
+  DataSetTable data_sets_;
+  dialogs::ItemTexts item_text_{};
+  float options_choice_ = 0;
+
+ private:
+  void options_menu();  // returns only when an item other than "QUIT" is chosen
+  void dispatch();
+
+  const CycleTable& table_;
+};
+
+}  // namespace datasets
