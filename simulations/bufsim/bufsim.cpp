@@ -16,6 +16,11 @@ constexpr int kBadFileMode = 54;
 constexpr int kFileNotFound = 53;
 constexpr int kInputPastEnd = 62;
 
+// The options menu's items and the change menu's "RUN MODEL again".
+enum OptionsItem { kCompare = 1, kSave, kChangeValues, kQuit };
+constexpr float kRunModelAgain = 4;
+bool chosen(float choice, OptionsItem item) { return choice == static_cast<float>(item); }
+
 }  // namespace
 
 std::string value_text(int row, float value) {
@@ -103,14 +108,14 @@ void Bufsim::main() {
   for (;;) {
     bufsim_run_model();
     if (failure_code_ != 0) {
-      options_choice_ = 3;
+      options_choice_ = kChangeValues;
     } else {
       bufsim_show_results();
       options_menu();
     }
     for (;;) {
       dispatch();
-      if (options_choice_ == 3) break;
+      if (chosen(options_choice_, kChangeValues)) break;
       options_menu();
     }
   }
@@ -122,15 +127,15 @@ void Bufsim::options_menu() {
   item_text_[3] = "CHANGE parameter VALUES";
   item_text_[4] = "QUIT";
   dialogs::choose_option(machine_, options_choice_, 1, dialogs::bufsim_pickers, item_text_, data_set_names_);
-  if (options_choice_ == 4) machine_.run_program(menus::kWaypick);
+  if (chosen(options_choice_, kQuit)) machine_.run_program(menus::kWaypick);
 }
 
 void Bufsim::dispatch() {
-  if (options_choice_ == 1) {
+  if (chosen(options_choice_, kCompare)) {
     bufsim_show_comparison_table();
-  } else if (options_choice_ == 2) {
+  } else if (chosen(options_choice_, kSave)) {
     bufsim_save_data_set();
-  } else if (options_choice_ == 3) {
+  } else if (chosen(options_choice_, kChangeValues)) {
     bufsim_change_parameters();
   }
 }
@@ -167,7 +172,7 @@ void Bufsim::bufsim_change_parameters() {
     // Its own choice: the options menu's choice must stay 3 so that the
     // main program runs the model again.
     dialogs::choose_option(machine_, change_choice_, 2, dialogs::bufsim_pickers, item_text_, data_set_names_);
-    if (change_choice_ == 4) return;
+    if (change_choice_ == kRunModelAgain) return;
     float which = change_choice_ + 1;
     bufsim_ask_parameters(which);
   }

@@ -16,8 +16,12 @@
 #include "simulations/bufsim/glyph_table.h"
 #include "simulations/bufsim/scheme_rows.h"
 #include "simulations/dialogs/dialogs.h"
+#include "simulations/dialogs/pages.h"
 
 namespace bufsim {
+
+// The introduction's text pages.
+std::span<const dialogs::Page> introduction_pages();
 
 inline constexpr int kDataSets = 6;  // 0 the current run, 1 to 5 the experiments
 inline constexpr int kValues = 9;    // 0 the saved flag, 1 to 8 the results

@@ -16,19 +16,16 @@ constexpr int kInk = 3;  // every text, glyph and line of the 4-colour screens
 constexpr std::string_view kIntroductionLines[] = {"A program for studying the", "roles of the bicarbonate and",
                                                    "blood protein buffer systems", "in regulating [H+]"};
 
-struct IntroductionPage {
-  std::string_view title;
-  std::string_view text;
-};
-constexpr IntroductionPage kIntroductionPages[] = {
-    {" EXPERIMENTAL PREPARATION ", "The preparation is a test tube of blood.||||"},
-    {" WE CAN CONTROL ",
+constexpr dialogs::BoxCoords kPageBox{3, 3, 18, 37};
+constexpr dialogs::Page kIntroductionPages[] = {
+    {kPageBox, " EXPERIMENTAL PREPARATION ", "The preparation is a test tube of blood.||||"},
+    {kPageBox, " WE CAN CONTROL ",
      "Hemoglobin concentration||The quantity of acid added or removed from the system||"
      "The partial pressure of carbon dioxide in the blood "},
-    {" WE CAN MEASURE ",
+    {kPageBox, " WE CAN MEASURE ",
      "Plasma and blood bicarbonate concentrations||Blood protein anion concentration||"
      "The concentration of total anions available for buffering||pH of the system"},
-    {" ASSUMPTIONS ",
+    {kPageBox, " ASSUMPTIONS ",
      "Plasma protein and intracellular hemoglobin concentrations are normal.||"
      "Hemoglobin in the blood being examined is fully saturated with oxygen."},
 };
@@ -39,6 +36,8 @@ constexpr int kCurrentColumn = 9;
 int set_column(int set) { return 12 + 5 * set; }
 
 }  // namespace
+
+std::span<const dialogs::Page> introduction_pages() { return kIntroductionPages; }
 
 void Bufsim::print_cells(int row, int column, std::initializer_list<int> codes) {
   platform::Screen& screen = machine_.screen;
@@ -99,9 +98,10 @@ void Bufsim::bufsim_show_introduction() {
   }
   screen.color(7, 1);
   dialogs::wait_continue_click(machine_, 1, kContinue);
-  const dialogs::BoxCoords box{3, 3, 18, 37};
-  for (const IntroductionPage& page : kIntroductionPages) {
-    dialogs::show_text_box(machine_, page.text, box, 0, page.title, dialogs::kPlainBox);
+  // The pages of the other simulations, but "<CONTINUE>" in the colours in
+  // force, which are 7 on 1 here.
+  for (const dialogs::Page& page : kIntroductionPages) {
+    dialogs::show_text_box(machine_, page.text, page.box, 0, page.title, dialogs::kPlainBox);
     screen.color(7, 1);
     dialogs::wait_continue_click(machine_, 1, kContinue);
   }

@@ -65,4 +65,21 @@ void review_data_sets(platform::Machine& machine, const DataSetProgram& program,
   program.show_comparison(first_set, second_set, options_choice);
 }
 
+void compare_on_two_pages(platform::Machine& machine, const StoredPage& first_page, const StoredPage& second_page,
+                          float first_set, float second_set) {
+  platform::Screen& screen = machine.screen;
+  for (;;) {
+    first_page(2, second_set);
+    dialogs::more_data_prompt(machine);
+    screen.cls();
+    second_page(1, first_set);
+    second_page(2, second_set);
+    screen.color(15, 1);
+    if (!dialogs::previous_continue_bar(machine)) break;
+    screen.cls();
+    first_page(1, first_set);
+  }
+  screen.cls();
+}
+
 }  // namespace datasets

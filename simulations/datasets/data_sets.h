@@ -50,4 +50,14 @@ void compare_data_sets(platform::Machine& machine, const DataSetProgram& program
 // "REVIEW old DATA": two chosen sets side by side.
 void review_data_sets(platform::Machine& machine, const DataSetProgram& program, float& options_choice);
 
+// The comparison display of a program whose results take two pages: the
+// first page of the first set is on the screen; the second set joins it,
+// "<MORE DATA>" leads to the second page of both, and the bar goes back to
+// the first page (the first set drawn anew, the second beside it) or on,
+// clearing the screen. A page is drawn by side (1 whole, 2 the second set's
+// values) and set.
+using StoredPage = std::function<void(float side, float set)>;
+void compare_on_two_pages(platform::Machine& machine, const StoredPage& first_page, const StoredPage& second_page,
+                          float first_set, float second_set);
+
 }  // namespace datasets

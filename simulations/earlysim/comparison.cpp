@@ -5,21 +5,9 @@
 namespace earlysim {
 
 void EarlysimScreens::show_comparison(float first_set, float second_set) {
-  platform::Screen& screen = machine_.screen;
-  for (;;) {
-    earlysim_show_stored_diagram(2, second_set);
-    dialogs::more_data_prompt(machine_);
-    screen.cls();
-    earlysim_show_stored_reabsorption_table(1, first_set);
-    earlysim_show_stored_reabsorption_table(2, second_set);
-    screen.color(15, 1);
-    if (!dialogs::previous_continue_bar(machine_)) {
-      screen.cls();
-      return;
-    }
-    screen.cls();
-    earlysim_show_stored_diagram(1, first_set);
-  }
+  datasets::compare_on_two_pages(
+      machine_, [this](float side, float set) { earlysim_show_stored_diagram(side, set); },
+      [this](float side, float set) { earlysim_show_stored_reabsorption_table(side, set); }, first_set, second_set);
 }
 
 datasets::DataSetProgram EarlysimScreens::data_set_program() {

@@ -282,18 +282,9 @@ void TailsimScreens::tailsim_show_stored_more_data(float side, float set) {
 }
 
 void TailsimScreens::show_comparison(float first_set, float second_set) {
-  for (;;) {
-    tailsim_show_stored_diagram(2, second_set);
-    dialogs::more_data_prompt(machine_);
-    screen_.cls();
-    tailsim_show_stored_more_data(1, first_set);
-    tailsim_show_stored_more_data(2, second_set);
-    screen_.color(15, 1);
-    if (!dialogs::previous_continue_bar(machine_)) break;
-    screen_.cls();
-    tailsim_show_stored_diagram(1, first_set);
-  }
-  screen_.cls();
+  datasets::compare_on_two_pages(
+      machine_, [this](float side, float set) { tailsim_show_stored_diagram(side, set); },
+      [this](float side, float set) { tailsim_show_stored_more_data(side, set); }, first_set, second_set);
 }
 
 datasets::DataSetProgram TailsimScreens::data_set_program() {
