@@ -270,8 +270,14 @@ std::string script_key_code(std::string_view name) {
   for (const NamedKey& key : kNamedKeys) {
     if (key.name == name) return std::string(key.code);
   }
-  for (int n = 2; n <= 10; ++n) {
-    if (name == "F" + std::to_string(n)) return {keys::kExtendedCode, static_cast<char>(keys::kScanF1 + n - 1)};
+  // F2 to F10 follow from F1's scan code.
+  if (name.size() >= 2 && name[0] == 'F' && name[1] != '0') {
+    int n = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + 1, end, n);
+    if (error == std::errc() && stop == end && n >= 2 && n <= 10) {
+      return {keys::kExtendedCode, static_cast<char>(keys::kScanF1 + n - 1)};
+    }
   }
   return {};
 }

@@ -78,7 +78,8 @@ TEST(Replay, EveryNamedKeyHasTheOriginalCode) {
       {"#", "#"},          {"7", "7"},
   };
   for (const auto& [name, code] : keys) EXPECT_EQ(script_key_code(name), code) << name;
-  for (const char* bad : {"enter", "F11", "F0", "ab", "", "\x01"}) EXPECT_EQ(script_key_code(bad), "") << bad;
+  for (const char* bad : {"enter", "F11", "F0", "F02", "F-2", "ab", "", "\x01"})
+    EXPECT_EQ(script_key_code(bad), "") << bad;
 }
 
 // A script whose line `line` is bad: it ends at once with status 2, the end
