@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/headless/headless_backend.h"
 #include "platform/readback.h"
 #include "tests/picture_fixture.h"
 #include "tutorials/pipelab/test_support.h"
@@ -201,6 +202,59 @@ TEST(Collection, ThePointerIsOnThePageShownAtAnOverflow) {
   EXPECT_EQ(bench.machine().mouse_page(), 0);
 }
 
+// Notes at every idle step which page is shown and what its clock says.
+class Watching : public platform::HeadlessBackend {
+ public:
+  struct Shown {
+    int page;
+    std::string clock;
+    double time;
+  };
+  std::vector<Shown> shown;
+  void idle(platform::Machine& machine) override {
+    const platform::Screen& screen = machine.screen;
+    const std::string clock = platform::read_text(screen, screen.visible_page(), 2, 30, 9);
+    if (shown.empty() || shown.back().page != screen.visible_page() || shown.back().clock != clock) {
+      shown.push_back({screen.visible_page(), clock, time_of_day()});
+    }
+    HeadlessBackend::idle(machine);
+  }
+};
+
+// Each second is drawn on the hidden page and shown when the clock reaches
+// it, a second after the one before; the clock line it shows is the count at
+// the start of its second.
+TEST(Collection, EachSecondIsShownWhenTheClockReachesIt) {
+  Watching backend;
+  platform::Machine machine(backend);
+  machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
+  machine.screen.color(15, 1);
+  tutorials::PageKit kit(machine, tutorials::pipelab_answers, tutorials::EscapeRule::kLeavesForMenu);
+  platform::Registers registers{};
+  Lab lab{machine, kit, registers};
+  backend.set_time_of_day(1000.3);
+  backend.click(300, 100);
+  backend.key(" ");
+  std::int32_t time = 5;
+  float flow = 0, volume = 0;
+  run_tube_collection(lab, 50, 25, time, flow, volume, 0);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {0, "t= 0 sec "}, {2, "t= 0 sec "}, {0, "t= 1 sec "}, {2, "t= 2 sec "},
+      {0, "t= 3 sec "}, {2, "t= 4 sec "}, {0, "t= 5 sec "},
+  };
+  ASSERT_GE(backend.shown.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(backend.shown[i].page, expected[i].first);
+    EXPECT_EQ(backend.shown[i].clock, expected[i].second);
+    // The first shown second ends on the clock's next whole-second reading;
+    // each after it lasts one second.
+    if (i >= 2) {
+      EXPECT_NEAR(backend.shown[i].time - backend.shown[i - 1].time, 1.0, 0.015);
+    }
+  }
+}
+
 TEST(Collection, ARunAcrossMidnightEnds) {
   Bench bench;
   bench.rig.backend().set_time_of_day(86395);
@@ -242,6 +296,8 @@ TEST(Collection, TheLargestTimeRunsUntilItOverflows) {
       }
     }
   }
+  // No fill ran out into the screen: right of every apparatus is background.
+  if (at(300, 120) != 0) return ::testing::AssertionFailure() << "a fill ran out";
   if (pointer_lines_gone) {
     platform::Screen bare, lines;
     draw_apparatus(bare, member);

@@ -207,6 +207,20 @@ TEST(FlowChapter, PressuresInRangeAreTakenAndOthersRefusedWithTheirRows) {
   }
 }
 
+// A value too long for the rest of its row is cut at column 40 rather than
+// carried onto the next row.
+TEST(FlowChapter, ALongPressureStaysOnItsRow) {
+  Bench bench;
+  Script s;
+  s + kOpening + entry("50") + entry("99.99999") + Snapshot();
+  run_chapter<FlowChapter>(bench, s.inputs);
+  const ScreenText shown = bench.rig.snapshot(0);
+  for (const int row : {6, 10, 16}) {
+    EXPECT_EQ(shown.text(row, 36, 5), "99.99");
+    EXPECT_EQ(shown.text(row + 1, 1, 3), "   ");
+  }
+}
+
 TEST(FlowChapter, EqualPressuresAskBothAgainAndAShorterValueBlanksTheLonger) {
   Bench bench;
   Script s;

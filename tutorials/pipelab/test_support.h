@@ -25,9 +25,9 @@ struct Bench {
   platform::Screen& screen() { return rig.machine().screen; }
 };
 
-// The start click of a collection (anywhere counts), and the continue
-// button after its read-out.
-inline const Input kStartClick = Click(24, 10);
+// The start click of a collection (anywhere counts: this one is far from
+// its prompt), and the continue button after its read-out.
+inline const Input kStartClick = Click(12, 38);
 inline const Input kContinue = Key(" ");
 
 // An overflowed run: its continue button, a new time typed, and the start
