@@ -51,14 +51,25 @@ PickerInput wait_for_input(platform::Machine& machine, int rows, int row_offset)
   }
 }
 
+// An item between two marks. Built by appending: GCC 12 takes a character
+// put in front of a string for an overlapping copy and warns.
+std::string between(char left, std::string_view text, char right) {
+  std::string item;
+  item.reserve(text.size() + 2);
+  item += left;
+  item += text;
+  item += right;
+  return item;
+}
+
 void print_item(platform::Toolkit& toolkit, int window_row, std::string_view text, bool marked) {
   toolkit.locate_in_window(window_row, 3);
   if (marked) {
     toolkit.set_window_text_colors(7, 1);
-    toolkit.print_in_window("<" + std::string(text) + ">", 1);
+    toolkit.print_in_window(between('<', text, '>'), 1);
   } else {
     toolkit.set_window_text_colors(15, 1);
-    toolkit.print_in_window(" " + std::string(text) + " ", 1);
+    toolkit.print_in_window(between(' ', text, ' '), 1);
   }
 }
 
@@ -99,7 +110,7 @@ int select_item(platform::Machine& machine, const ItemTexts& item_text, int rows
   platform::Toolkit& toolkit = machine.toolkit;
   toolkit.locate_in_window(2, 3);
   toolkit.set_window_text_colors(7, 1);
-  toolkit.print_in_window("<" + item_text[1] + ">", 1);
+  toolkit.print_in_window(between('<', item_text[1], '>'), 1);
   toolkit.set_window_text_colors(15, 1);
   for (int k = 2; k <= rows; ++k) {
     toolkit.locate_in_window(2 * k, 4);

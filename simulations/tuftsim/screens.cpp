@@ -261,7 +261,7 @@ void Tuftsim::tuftsim_show_stored_diagram(float side, float set) {
     // The filtration coefficient has no sign position of its own: the
     // first side's "Kf=" text of four digits would end right before it, so
     // it is placed as if it had one, keeping a blank between the two.
-    column = cells_.column_for(18, 21, dialogs::CellValue(" " + digits_text(row(9)))) + 1;
+    column = cells_.column_for(18, 21, dialogs::CellValue(std::string(1, ' ').append(digits_text(row(9))))) + 1;
     // The patch grows to the right with the moved text but always starts
     // where the first side's ends, so no piece of the membrane stays
     // between the two.
