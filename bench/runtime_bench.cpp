@@ -147,6 +147,18 @@ void BM_ReplayTubelabRoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayTubelabRoad)->Unit(benchmark::kMillisecond);
 
+// The family's road: the water-movement menu, pipelab's last topic, tubelab
+// by its shortest way and back to the menu, which shows its menu at once.
+void BM_ReplayWaterFamilyRoad(benchmark::State& state) {
+  replay_road(state, "water_family_road.txt",
+              {
+                  {"pipelab", make_program<pipelab::Pipelab>},
+                  {"rillpick", make_program<rillpick::Rillpick>},
+                  {"tubelab", make_program<tubelab::Tubelab>},
+              });
+}
+BENCHMARK(BM_ReplayWaterFamilyRoad)->Unit(benchmark::kMillisecond);
+
 // valvelab's two roads, from its chained start to the water-movement menu
 // it chains back to: three valve runs each (about 40 s of waits).
 void BM_ReplayValvelabRoad(benchmark::State& state, const char* name) {

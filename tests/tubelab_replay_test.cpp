@@ -1,13 +1,14 @@
-// tubelab's road from its start to the chain back to the water-movement
-// menu, which shows its menu at once, replayed from tests/replays/ as a
-// student would drive it, with the screens on the way checked and the whole
-// output compared with the expected replay kept beside the script
-// (TAVEMONT_UPDATE_FIXTURES=1 rewrites it).
+// tubelab's roads, replayed from tests/replays/ as a student would drive
+// them, with the screens on the way checked: its own from its start to the
+// chain back to the water-movement menu, and the family's from that menu
+// through pipelab's last topic and tubelab back to the menu. Their whole
+// outputs are compared with the expected ones by tests/replays_test.cpp.
 #include <string>
 
 #include "menus/rillpick/rillpick.h"
 #include "platform/host.h"
 #include "tests/replay_support.h"
+#include "tutorials/pipelab/pipelab.h"
 #include "tutorials/tubelab/tubelab.h"
 
 namespace {
@@ -76,7 +77,35 @@ TEST(TubelabReplay, FromItsStartThroughBothPartsToTheMenu) {
   EXPECT_TRUE(at(25, 4, 5, "<Review Hydrostatic Forces>"));
   EXPECT_TRUE(at(25, 20, 2, "Note:"));
   EXPECT_TRUE(road.output.ends_with("end: script spent\n")) << road.output;
-  EXPECT_TRUE(matches_expected(road.output, "tubelab_road.expected"));
+}
+
+TEST(TubelabReplay, TheFamilyRoadFromTheMenuThroughPipelabAndTubelabBack) {
+  const Replayed road = replay("water_family_road.txt",
+                               {
+                                   {"pipelab", platform::make_program<pipelab::Pipelab>},
+                                   {"rillpick", platform::make_program<rillpick::Rillpick>},
+                                   {"tubelab", platform::make_program<tubelab::Tubelab>},
+                               },
+                               Rows::kAsCells);
+  EXPECT_EQ(road.status, 0) << road.output;
+  const std::string handovers[] = {"handover rillpick -> pipelab chained\n", "handover pipelab -> tubelab chained\n",
+                                   "handover tubelab -> rillpick chained\n"};
+  std::size_t at = 0;
+  for (const std::string& handover : handovers) {
+    at = road.output.find(handover, at);
+    ASSERT_NE(at, std::string::npos) << handover << road.output;
+  }
+  // After the return, the menu comes at once: no title page, no
+  // introduction, the first thing shown is the menu with its note.
+  const std::string back = road.output.substr(at);
+  EXPECT_EQ(back.find("WATER MOVEMENT"), std::string::npos) << back;
+  EXPECT_EQ(back.find("INTRODUCTION"), std::string::npos) << back;
+  ASSERT_FALSE(road.screens.empty());
+  const ScreenRows& menu = road.screens.back();
+  EXPECT_TRUE(shows(menu, 2, "DO YOU WANT TO"));
+  EXPECT_TRUE(shows(menu, 4, "<Review Hydrostatic Forces>"));
+  EXPECT_TRUE(shows(menu, 20, "Note:"));
+  EXPECT_TRUE(road.output.ends_with("end: script spent\n")) << road.output;
 }
 
 }  // namespace
