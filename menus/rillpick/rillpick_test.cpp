@@ -16,13 +16,7 @@ using namespace dialogs::testing_rig;
 
 std::optional<platform::HandOver> run_main(Rig& rig) {
   Rillpick program(rig.machine());
-  try {
-    program.main();
-  } catch (const platform::HandOver& handover) {
-    return handover;
-  } catch (const platform::InputEnded&) {
-  }
-  return std::nullopt;
+  return run_until_spent(program);
 }
 
 // The title page and the two introduction pages, each closed by the button.

@@ -165,6 +165,19 @@ platform::HandOver run_to_handover(Program& program) {
   return {};
 }
 
+// Runs a program's main() until it hands over (the hand-over) or the script
+// is spent first (nothing), for tests that follow a program part of the way.
+template <class Program>
+std::optional<platform::HandOver> run_until_spent(Program& program) {
+  try {
+    program.main();
+  } catch (const platform::HandOver& handover) {
+    return handover;
+  } catch (const platform::InputEnded&) {
+  }
+  return std::nullopt;
+}
+
 // A simulation with its model replaced: each run calls `results` with the
 // run's number (1 for the first), which sets the model's outputs and its
 // failure code in place of the model's set-up and run. Without `results`

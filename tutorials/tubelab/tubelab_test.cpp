@@ -19,13 +19,7 @@ using namespace dialogs::testing_rig;
 
 std::optional<platform::HandOver> run(Rig& rig) {
   Tubelab program(rig.machine());
-  try {
-    program.main();
-  } catch (const platform::HandOver& handover) {
-    return handover;
-  } catch (const platform::InputEnded&) {
-  }
-  return std::nullopt;
+  return run_until_spent(program);
 }
 
 std::vector<Input> pages(int n) { return repeat(" ", n); }
