@@ -11,7 +11,14 @@ std::string plain_text(float value) { return dialogs::value_text(value, dialogs:
 
 std::string whole_text(std::int64_t value) { return std::to_string(value); }
 
-std::string printed_whole(std::int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value) + " "; }
+// Built by appending: GCC 12 at -O3 takes a text put in front of a string
+// for an overlapping copy and warns.
+std::string printed_whole(std::int64_t value) {
+  std::string text = value < 0 ? "" : " ";
+  text += std::to_string(value);
+  text += ' ';
+  return text;
+}
 
 void print_at(platform::Screen& screen, int row, int column, std::string_view text) {
   const int room = std::max(0, platform::kTextColumns + 1 - column);
