@@ -23,6 +23,7 @@ namespace dialogs::testing_rig {
 inline const std::string kEnter{platform::keys::kEnter};
 inline const std::string kBackspace{platform::keys::kBackspace};
 inline const std::string kEsc{platform::keys::kEsc};
+inline const std::string kTab{platform::keys::kTab};
 inline const std::string kUp{platform::keys::kUp};
 inline const std::string kDown{platform::keys::kDown};
 inline const std::string kLeft{platform::keys::kLeft};

@@ -159,8 +159,8 @@ TEST(NumberEntry, KeysPastColumnFortyAreIgnored) {
 
 TEST(NumberEntry, ControlKeysAreShownNotActedOn) {
   Rig rig;
-  const Entry e = enter(rig, {Key("4"), Key(kEsc), Key("\t"), Key(kEnter)});
-  EXPECT_EQ(e.entry, std::string("4\x1b\t"));
+  const Entry e = enter(rig, {Key("4"), Key(kEsc), Key(kTab), Key(kEnter)});
+  EXPECT_EQ(e.entry, std::string("4") + kEsc + kTab);
   EXPECT_EQ(e.status, 1);
   EXPECT_EQ(rig.machine().screen.cursor_row(), 11);
   EXPECT_EQ(rig.text(10, 5, 1), "4");
