@@ -16,7 +16,6 @@ namespace rillpick {
 // The menu items, 1 to 4.
 inline constexpr std::array<std::string_view, 4> kMenuItems = {"Review Hydrostatic Forces", "Review Osmotic Forces",
                                                                "Review How These Forces Interact", "Quit"};
-inline constexpr int kQuitItem = 4;
 
 // The introduction pages, as they are shown in their box (3,3)-(18,37).
 inline constexpr dialogs::BoxCoords kIntroductionBox{3, 3, 18, 37};

@@ -50,7 +50,7 @@ void choose_option(platform::Machine& machine, float& choice, float kind, const 
 // question picker): lists item_text 1..rows in the open window 1 (item k on
 // its row 2k, the first marked "<...>" in 7 on 1), then moves the marker with
 // Up and Down (no wrapping) and confirms with Enter, a key that moves nothing
-// after the first input, or a second press on the marked item. A press counts
+// after the first input, or a press on the marked item. A press counts
 // by the screen row where the button went down: row_offset + 2k + 2 for item
 // k; the column is never tested. Hides the pointer, closes window 1 (its
 // frame and items stay on the screen), sets 15 on 1 and returns the item.

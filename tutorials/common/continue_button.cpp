@@ -53,6 +53,16 @@ void wait_continue_button(platform::Machine& machine, float row, float mode, con
   if (escape == EscapeRule::kLeavesForMenu && platform::keys::first_code(key) == platform::keys::kEscCode) {
     machine.common.returning_from_tutorial = 1;
     screen.cls();
+    // The menu draws on page 0 and shows it without clearing it: a tutorial
+    // left while another page was in use (a collection's overflow is shown
+    // on page 2) clears page 0 as well, so the menu does not come up over
+    // an old drawing.
+    if (screen.active_page() != 0 || screen.visible_page() != 0) {
+      for (const int page : {screen.visible_page(), 0}) {
+        screen.set_pages(page, page);
+        screen.cls();
+      }
+    }
     machine.chain_program(menus::kRillpick);
   }
 

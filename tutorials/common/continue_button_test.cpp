@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,6 +126,29 @@ TEST(ContinueButton, EscLeavesATutorialForTheMenu) {
   EXPECT_EQ(rig.now().rows(1, 25), std::string(25, '\n'));
   // Nothing after the chain ran: mode 1 would have written the frame.
   EXPECT_EQ(rig.machine().common.box_frame_x1, 0);
+}
+
+// A tutorial that shows another page than 0 when ESC is typed leaves page 0,
+// which the menu draws on and shows, clear too.
+TEST(ContinueButton, EscLeavesPageZeroClearForTheMenu) {
+  for (auto [active, visible] : {std::pair{2, 2}, {0, 2}, {2, 0}}) {
+    SCOPED_TRACE(std::to_string(active) + " " + std::to_string(visible));
+    Rig rig;
+    platform::Screen& screen = rig.machine().screen;
+    for (int page : {0, 2}) {
+      screen.set_pages(page, page);
+      screen.fill_box(0, 0, 319, 199, 4);
+    }
+    screen.set_pages(active, visible);
+    rig.script({Key(kEsc)});
+    ASSERT_TRUE(wait(rig, 1, 1, EscapeRule::kLeavesForMenu).handover.has_value());
+    EXPECT_EQ(screen.active_page(), 0);
+    EXPECT_EQ(screen.visible_page(), 0);
+    for (int page : {0, active, visible}) {
+      const platform::Page& pixels = screen.page(page);
+      EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p == 0; })) << page;
+    }
+  }
 }
 
 TEST(ContinueButton, EscInTheMenuIsAKey) {
