@@ -89,19 +89,21 @@ struct Event {
 
   bool is_key() const { return kind == Kind::kKey || kind == Kind::kType; }
 
+  // Written to a stream rather than joined: GCC 12 at -O3 takes a text put
+  // in front of a string for an overlapping copy and warns.
   std::string line() const {
-    const std::string at = " " + std::to_string(x) + " " + std::to_string(y);
+    std::ostringstream out;
     switch (kind) {
-      case Kind::kKey: return "key " + text;
-      case Kind::kType: return "type " + text;
-      case Kind::kMove: return "move" + at;
-      case Kind::kPress: return "press" + at;
-      case Kind::kRelease: return "release" + at;
-      case Kind::kClick: return "click" + at;
-      case Kind::kWait: return "wait " + std::to_string(seconds);
-      case Kind::kScreen: return "screen";
+      case Kind::kKey: out << "key " << text; break;
+      case Kind::kType: out << "type " << text; break;
+      case Kind::kMove: out << "move " << x << ' ' << y; break;
+      case Kind::kPress: out << "press " << x << ' ' << y; break;
+      case Kind::kRelease: out << "release " << x << ' ' << y; break;
+      case Kind::kClick: out << "click " << x << ' ' << y; break;
+      case Kind::kWait: out << "wait " << seconds; break;
+      case Kind::kScreen: out << "screen"; break;
     }
-    return {};
+    return out.str();
   }
 
   void hand_to(platform::HeadlessBackend& backend) const {
