@@ -80,7 +80,7 @@ float FlowChapter::click(std::int16_t left, std::int16_t top, std::int16_t right
 
 float FlowChapter::read_pressure(std::string_view question, int entry_row, int message_row) {
   platform::Screen& screen = lab_.screen();
-  screen.fill_box(1, 176, 320, 200, 0);
+  tutorials::clear_to_corner(screen, 1, 176);
   lab_.kit.box_only(question);
   const float value = read_single_at(lab_, entry_row, 4);
   const auto refusal = pressure_refusal(value);
@@ -185,11 +185,11 @@ void FlowChapter::perform(FlowStep step) {
       break;
     }
     case S::kPrediction:
-      screen.fill_box(1, 192, 320, 200, 0);
+      tutorials::clear_to_corner(screen, 1, 192);
       ask_prediction();
       break;
     case S::kTime:
-      screen.fill_box(1, 192, 320, 200, 0);
+      tutorials::clear_to_corner(screen, 1, 192);
       kit.box_only("For how many seconds should we collect the flow?");
       collection_time_ = read_whole_at(lab_, 8, 4);
       facts_.accepted = collection_time_ >= 5;

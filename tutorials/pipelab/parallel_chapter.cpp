@@ -99,7 +99,7 @@ void ParallelChapter::perform(ParallelStep step) {
       draw_question_lines(screen);
       facts_.prediction = kit.ask(4, "How will the flow now compare to before?",
                                   {"It will be the same", "It will be less", "It will be more"});
-      screen.fill_box(0, 0, 320, 96, 0);
+      tutorials::erase_to(screen, 96);
       break;
     case S::kParallelRun:
       run_parallel_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time,
@@ -136,13 +136,13 @@ void ParallelChapter::perform(ParallelStep step) {
       kit.page("We can use simple algebra to determine that||(1/Total Resistance) =||   (1/R1) + (1/R2)");
       break;
     case S::kMakesSense:
-      screen.fill_box(0, 0, 320, 96, 0);
+      tutorials::erase_to(screen, 96);
       draw_question_lines(screen);
       facts_.answer = kit.ask(4, "Does this make sense?", {"Yes", "No", "I'm not sure"});
       screen.cls();
       break;
     case S::kMakesSenseNow:
-      screen.fill_box(0, 0, 320, 112, 0);
+      tutorials::erase_to(screen, 112);
       screen.cls();
       facts_.answer = kit.ask(4, "Does it make sense now?", {});
       screen.cls();
@@ -173,7 +173,7 @@ void ParallelChapter::perform(ParallelStep step) {
       // can be chosen like them.
       kit.item_text[3] = "";
       facts_.answer = kit.ask(4, "Has this changed the resistance?", {});
-      screen.fill_box(0, 0, 320, 10, 0);
+      tutorials::erase_to(screen, 10);
       break;
     case S::kOnePath:
       kit.box_only("And... if we now only look at one path...");

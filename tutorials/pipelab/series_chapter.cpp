@@ -34,7 +34,7 @@ void SeriesChapter::perform(SeriesStep step) {
   platform::Screen& screen = lab_.screen();
   tutorials::PageKit& kit = lab_.kit;
   // Where the questions and boxes of the chapter stand, above the drawings.
-  const auto clear_top = [&] { screen.fill_box(0, 0, 320, 86, 0); };
+  const auto clear_top = [&] { tutorials::erase_to(screen, 86); };
   switch (step) {
     case S::kOpening:
       kit.box_coords = {3, 3, 10, 37};
