@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace menus {
+namespace suite {
 
 namespace {
 
@@ -66,4 +66,4 @@ bool is_run_name(std::string_view name) {
   return std::find(kRunNames.begin(), kRunNames.end(), name) != kRunNames.end();
 }
 
-}  // namespace menus
+}  // namespace suite

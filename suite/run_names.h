@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-namespace menus {
+namespace suite {
 
 inline constexpr std::string_view kSalutor = "salutor";
 inline constexpr std::string_view kWaypick = "waypick";
@@ -55,4 +55,4 @@ std::optional<HandOverRule> find_hand_over(std::string_view from, std::string_vi
 
 bool is_run_name(std::string_view name);
 
-}  // namespace menus
+}  // namespace suite

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace menus {
+namespace suite {
 namespace {
 
 TEST(RunNames, TableNamesOnlyTheTwelveProgramsAndReachesEveryOne) {
@@ -112,4 +112,4 @@ TEST(RunNames, TableHoldsEveryHandOverOfTheSuiteWithWhatComesJustBefore) {
 }
 
 }  // namespace
-}  // namespace menus
+}  // namespace suite

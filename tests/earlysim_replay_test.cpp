@@ -5,7 +5,7 @@
 
 #include "platform/host.h"
 #include "simulations/earlysim/earlysim.h"
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Every text page the simulations show fits its box: none loses the end of
 // its text below the box's bottom row.
-#include "simulations/dialogs/pages.h"
+#include "dialogs/pages.h"
 
 #include <gtest/gtest.h>
 

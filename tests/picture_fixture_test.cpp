@@ -1,4 +1,4 @@
-#include "tests/picture_fixture.h"
+#include "tests/support/picture_fixture.h"
 
 #include <gtest/gtest.h>
 

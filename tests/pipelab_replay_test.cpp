@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/host.h"
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 #include "tutorials/pipelab/pipelab.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 
 namespace {
 

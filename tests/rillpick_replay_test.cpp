@@ -6,7 +6,7 @@
 #include "menus/rillpick/rillpick.h"
 #include "menus/waypick/waypick.h"
 #include "platform/host.h"
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // rewrites it).
 #include <string>
 
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "suite/run_names.h"
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ TEST(SuiteReplay, StartProgramToProgramMenuToWholesimAndBackToQuit) {
     std::string word, from, arrow, to, kind;
     if (!(words >> word >> from >> arrow >> to >> kind) || word != "handover") continue;
     ++handovers;
-    const auto how = kind == "chained" ? menus::HandOverKind::kChained : menus::HandOverKind::kPlain;
-    EXPECT_TRUE(menus::find_hand_over(from, to, how).has_value()) << line;
+    const auto how = kind == "chained" ? suite::HandOverKind::kChained : suite::HandOverKind::kPlain;
+    EXPECT_TRUE(suite::find_hand_over(from, to, how).has_value()) << line;
   }
   EXPECT_EQ(handovers, 3);
 }

@@ -7,7 +7,7 @@
 
 #include "menus/rillpick/rillpick.h"
 #include "platform/host.h"
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 #include "tutorials/pipelab/pipelab.h"
 #include "tutorials/tubelab/tubelab.h"
 

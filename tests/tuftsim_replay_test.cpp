@@ -5,7 +5,7 @@
 
 #include "platform/host.h"
 #include "simulations/tuftsim/tuftsim.h"
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 
 namespace {
 

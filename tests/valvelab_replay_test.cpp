@@ -8,7 +8,7 @@
 
 #include "menus/rillpick/rillpick.h"
 #include "platform/host.h"
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 #include "tutorials/valvelab/valvelab.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/host.h"
 #include "simulations/wholesim/wholesim.h"
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ const std::string_view kIntroductionContinued =
 namespace {
 
 constexpr int kChainedItems = 3;
-constexpr std::string_view kTutorials[kChainedItems] = {menus::kPipelab, menus::kSievelab, menus::kValvelab};
+constexpr std::string_view kTutorials[kChainedItems] = {suite::kPipelab, suite::kSievelab, suite::kValvelab};
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void Rillpick::main() {
     screen.print("ONE MOMENT PLEASE ...");
     machine_.chain_program(kTutorials[item - 1]);
   }
-  machine_.run_program(menus::kWaypick);
+  machine_.run_program(suite::kWaypick);
 }
 
 }  // namespace rillpick

@@ -143,12 +143,12 @@ void Salutor::main() {
       if (first == '2') {
         float kind = 1;
         practice_menu_options(practice_choice_, kind);
-        machine_.run_program(menus::kWaypick);
+        machine_.run_program(suite::kWaypick);
       }
       if (first == '3') {
         machine_.screen.locate(14, 14);
         machine_.screen.print("3");
-        machine_.run_program(menus::kWaypick);
+        machine_.run_program(suite::kWaypick);
       }
       // Any other key, extended keys included, shows the menu afresh.
       machine_.screen.cls();

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "dialogs/dialogs.h"
 #include "platform/machine.h"
 #include "platform/program.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace salutor {
 

@@ -60,8 +60,8 @@ bool Waypick::disk_prompt_handler(const platform::RunError& error) {
 void Waypick::main() {
   machine_.toolkit.init_menus();
   machine_.toolkit.init_windows();
-  for (std::size_t k = 0; k < menus::program_run_names.size(); ++k) {
-    program_run_names_[k + 1] = std::string(menus::program_run_names[k]);
+  for (std::size_t k = 0; k < suite::program_run_names.size(); ++k) {
+    program_run_names_[k + 1] = std::string(suite::program_run_names[k]);
   }
   machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
   machine_.screen.cls();

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/dialogs.h"
 #include "platform/machine.h"
 #include "platform/program.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace waypick {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "simulations/dialogs/test_rig.h"
 #include "suite/run_names.h"
+#include "tests/support/dialog_rig.h"
 
 namespace waypick {
 namespace {
@@ -67,7 +67,7 @@ TEST(Waypick, EachItemRunsItsProgramPlainlyOnACleanScreen) {
     const Outcome outcome = run_main(rig);
     ASSERT_TRUE(outcome.handover.has_value());
     EXPECT_EQ(outcome.handover->to, expected[item - 1]);
-    EXPECT_EQ(outcome.handover->to, menus::program_run_names[item - 1]);
+    EXPECT_EQ(outcome.handover->to, suite::program_run_names[item - 1]);
     EXPECT_FALSE(outcome.handover->chained);
     EXPECT_EQ(rig.now().rows(1, 25), std::string(25, '\n'));
   }
@@ -120,7 +120,7 @@ TEST(Waypick, DiskPromptBoxForAMissingProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    const std::string name(menus::program_run_names[c.item - 1]);
+    const std::string name(suite::program_run_names[c.item - 1]);
     Rig rig;
     rig.backend().set_missing(name, true);
     // The drive in force when the run fails counts, not the one at start.
@@ -212,7 +212,7 @@ TEST(Waypick, KeyTypedBeforeThePromptIsDropped) {
 class Returner : public platform::Program {
  public:
   explicit Returner(platform::Machine& machine) : machine_(machine) {}
-  void main() override { machine_.run_program(menus::kWaypick); }
+  void main() override { machine_.run_program(suite::kWaypick); }
 
  private:
   platform::Machine& machine_;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialogs.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_view.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace platform {
 namespace {

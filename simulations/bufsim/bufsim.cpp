@@ -127,7 +127,7 @@ void Bufsim::options_menu() {
   item_text_[3] = "CHANGE parameter VALUES";
   item_text_[4] = "QUIT";
   dialogs::choose_option(machine_, options_choice_, 1, dialogs::bufsim_pickers, item_text_, data_set_names_);
-  if (chosen(options_choice_, kQuit)) machine_.run_program(menus::kWaypick);
+  if (chosen(options_choice_, kQuit)) machine_.run_program(suite::kWaypick);
 }
 
 void Bufsim::dispatch() {

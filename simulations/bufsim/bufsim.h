@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/dialogs.h"
+#include "dialogs/pages.h"
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "simulations/bufsim/buffer_model.h"
 #include "simulations/bufsim/glyph_table.h"
 #include "simulations/bufsim/scheme_rows.h"
-#include "simulations/dialogs/dialogs.h"
-#include "simulations/dialogs/pages.h"
 
 namespace bufsim {
 

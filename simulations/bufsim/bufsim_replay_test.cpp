@@ -6,7 +6,7 @@
 
 #include "platform/host.h"
 #include "simulations/bufsim/bufsim.h"
-#include "tests/replay_support.h"
+#include "tests/support/replay_support.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogs/value_cells.h"
 #include "simulations/bufsim/bufsim.h"
 #include "simulations/bufsim/scheme_rows.h"
-#include "simulations/dialogs/value_cells.h"
 
 namespace bufsim {
 namespace {

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/dialogs.h"
 #include "platform/machine.h"
 #include "simulations/datasets/data_set_table.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace datasets {
 

@@ -70,7 +70,7 @@ void NephronSimulation::run_step() {
 void NephronSimulation::options_menu() {
   for (std::size_t i = 0; i < std::size(kOptionsItems); ++i) item_text_[i + 1] = std::string(kOptionsItems[i]);
   dialogs::choose_option(machine_, options_choice_, kOptionsMenu, *table_.pickers, item_text_);
-  if (chosen(options_choice_, kQuit)) machine_.run_program(menus::kWaypick);
+  if (chosen(options_choice_, kQuit)) machine_.run_program(suite::kWaypick);
 }
 
 void NephronSimulation::dispatch() {

@@ -9,11 +9,11 @@
 #include <span>
 #include <string_view>
 
+#include "dialogs/dialogs.h"
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace datasets {
 

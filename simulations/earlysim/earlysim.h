@@ -4,11 +4,11 @@
 // options menu, until "QUIT" hands over to the program menu.
 #pragma once
 
+#include "dialogs/dialogs.h"
+#include "dialogs/parameter_dialog.h"
 #include "platform/machine.h"
 #include "simulations/datasets/data_sets.h"
 #include "simulations/datasets/run_cycle.h"
-#include "simulations/dialogs/dialogs.h"
-#include "simulations/dialogs/parameter_dialog.h"
 #include "simulations/earlysim/model.h"
 #include "simulations/earlysim/rows.h"
 #include "simulations/earlysim/screens.h"

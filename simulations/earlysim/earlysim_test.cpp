@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "simulations/dialogs/test_rig.h"
+#include "tests/support/dialog_rig.h"
 
 namespace earlysim {
 namespace {

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+#include "dialogs/dialogs.h"
+#include "dialogs/pages.h"
+#include "dialogs/value_cells.h"
 #include "platform/machine.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
-#include "simulations/dialogs/dialogs.h"
-#include "simulations/dialogs/pages.h"
-#include "simulations/dialogs/value_cells.h"
 
 namespace earlysim {
 

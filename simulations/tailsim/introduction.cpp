@@ -1,5 +1,5 @@
 // tailsim's title page and the four pages about the preparation.
-#include "simulations/dialogs/pages.h"
+#include "dialogs/pages.h"
 #include "simulations/tailsim/screens.h"
 
 namespace tailsim {

@@ -4,9 +4,9 @@
 // program menu.
 #pragma once
 
+#include "dialogs/parameter_dialog.h"
 #include "platform/machine.h"
 #include "simulations/datasets/run_cycle.h"
-#include "simulations/dialogs/parameter_dialog.h"
 #include "simulations/tailsim/model.h"
 #include "simulations/tailsim/screens.h"
 

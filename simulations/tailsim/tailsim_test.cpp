@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "simulations/datasets/round_decimals.h"
-#include "simulations/dialogs/test_rig.h"
+#include "tests/support/dialog_rig.h"
 
 namespace tailsim {
 namespace {

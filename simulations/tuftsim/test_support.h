@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "simulations/dialogs/test_rig.h"
 #include "simulations/tuftsim/tuftsim.h"
+#include "tests/support/dialog_rig.h"
 
 namespace tuftsim::testing {
 

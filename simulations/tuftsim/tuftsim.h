@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/dialogs.h"
+#include "dialogs/pages.h"
+#include "dialogs/parameter_dialog.h"
+#include "dialogs/value_cells.h"
 #include "platform/machine.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
 #include "simulations/datasets/run_cycle.h"
-#include "simulations/dialogs/dialogs.h"
-#include "simulations/dialogs/pages.h"
-#include "simulations/dialogs/parameter_dialog.h"
-#include "simulations/dialogs/value_cells.h"
 #include "simulations/tuftsim/model.h"
 
 namespace tuftsim {

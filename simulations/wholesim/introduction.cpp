@@ -1,6 +1,6 @@
 // wholesim's title page and the four pages about the preparation, and the
 // notice shown where the model cannot predict.
-#include "simulations/dialogs/pages.h"
+#include "dialogs/pages.h"
 #include "simulations/wholesim/screens.h"
 
 namespace wholesim {

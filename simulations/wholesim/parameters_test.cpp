@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "simulations/dialogs/test_rig.h"
 #include "simulations/wholesim/wholesim.h"
+#include "tests/support/dialog_rig.h"
 
 namespace wholesim {
 namespace {

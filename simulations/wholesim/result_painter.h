@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/value_cells.h"
 #include "platform/screen.h"
 #include "simulations/datasets/data_set_table.h"
-#include "simulations/dialogs/value_cells.h"
 
 namespace wholesim {
 

@@ -3,11 +3,11 @@
 // the current ADH; they never run the model.
 #pragma once
 
+#include "dialogs/dialogs.h"
+#include "dialogs/pages.h"
 #include "platform/machine.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
-#include "simulations/dialogs/dialogs.h"
-#include "simulations/dialogs/pages.h"
 #include "simulations/wholesim/result_painter.h"
 
 namespace wholesim {

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "simulations/dialogs/test_rig.h"
 #include "simulations/wholesim/screen_fixture.h"
+#include "tests/support/dialog_rig.h"
 
 namespace wholesim {
 namespace {

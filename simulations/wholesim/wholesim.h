@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/dialogs.h"
+#include "dialogs/parameter_dialog.h"
 #include "platform/machine.h"
 #include "simulations/datasets/run_cycle.h"
-#include "simulations/dialogs/dialogs.h"
-#include "simulations/dialogs/parameter_dialog.h"
 #include "simulations/wholesim/model.h"
 #include "simulations/wholesim/screens.h"
 

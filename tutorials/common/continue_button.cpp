@@ -63,7 +63,7 @@ void wait_continue_button(platform::Machine& machine, float row, float mode, con
         screen.cls();
       }
     }
-    machine.chain_program(menus::kRillpick);
+    machine.chain_program(suite::kRillpick);
   }
 
   const int cleared = platform::round_half_even(mode);

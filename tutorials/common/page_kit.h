@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/dialogs.h"
 #include "platform/machine.h"
-#include "simulations/dialogs/dialogs.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace tutorials {

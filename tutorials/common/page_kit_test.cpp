@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "simulations/dialogs/test_rig.h"
+#include "tests/support/dialog_rig.h"
 
 namespace tutorials {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "simulations/dialogs/test_rig.h"
+#include "tests/support/dialog_rig.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace tutorials {

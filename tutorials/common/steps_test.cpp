@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "simulations/dialogs/test_rig.h"
+#include "tests/support/dialog_rig.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace tutorials {

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/dialogs.h"
 #include "platform/machine.h"
 #include "platform/toolkit.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace tutorials {
 

@@ -7,7 +7,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/readback.h"
-#include "tests/picture_fixture.h"
+#include "tests/support/picture_fixture.h"
 #include "tutorials/pipelab/test_support.h"
 
 namespace pipelab {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogs/value_cells.h"
 #include "platform/numbers.h"
-#include "simulations/dialogs/value_cells.h"
 
 namespace pipelab {
 

@@ -3,7 +3,7 @@
 // at before it was committed).
 #include <gtest/gtest.h>
 
-#include "tests/picture_fixture.h"
+#include "tests/support/picture_fixture.h"
 #include "tutorials/pipelab/collection.h"
 #include "tutorials/pipelab/flow_chapter.h"
 #include "tutorials/pipelab/test_support.h"

@@ -39,7 +39,7 @@ void Pipelab::limitations_of_our_model() {
   kit_.box_coords = {3, 3, 16, 37};
   kit_.page("Let's give some thought to how well our model (the pipes) fits the real world...", {}, 1);
   kit_.page("First, blood vessels and renal tubules are not rigid pipes .... they are distensible tubes.", {}, 2);
-  machine_.chain_program(menus::kTubelab);
+  machine_.chain_program(suite::kTubelab);
 }
 
 }  // namespace pipelab

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "simulations/dialogs/test_rig.h"
+#include "tests/support/dialog_rig.h"
 #include "tutorials/common/page_kit.h"
 #include "tutorials/pipelab/lab.h"
 

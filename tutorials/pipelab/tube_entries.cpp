@@ -1,6 +1,6 @@
 #include "tutorials/pipelab/tube_entries.h"
 
-#include "simulations/dialogs/value_cells.h"
+#include "dialogs/value_cells.h"
 
 namespace pipelab {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "simulations/dialogs/value_cells.h"
+#include "dialogs/value_cells.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace sievelab {

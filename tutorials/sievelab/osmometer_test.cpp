@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "simulations/dialogs/test_rig.h"
-#include "tests/picture_fixture.h"
+#include "tests/support/dialog_rig.h"
+#include "tests/support/picture_fixture.h"
 
 namespace sievelab {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/value_cells.h"
 #include "platform/numbers.h"
-#include "simulations/dialogs/value_cells.h"
 #include "tutorials/sievelab/osmometer.h"
 
 namespace sievelab {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/picture_fixture.h"
+#include "tests/support/picture_fixture.h"
 #include "tutorials/sievelab/test_support.h"
 
 namespace sievelab {

@@ -318,7 +318,7 @@ void Sievelab::reabsorb() {
 void Sievelab::chain_back() {
   cls();
   machine_.common.returning_from_tutorial = 1;
-  machine_.chain_program(menus::kRillpick);
+  machine_.chain_program(suite::kRillpick);
 }
 
 }  // namespace sievelab

@@ -72,7 +72,7 @@ TEST(Sievelab, TheWholeRoadEndsWithTheChainBackAndTheFlag) {
   rig.machine().common.returning_from_tutorial = 0;
   const Outcome outcome = run(rig);
   ASSERT_TRUE(outcome.handover.has_value());
-  EXPECT_EQ(outcome.handover->to, menus::kRillpick);
+  EXPECT_EQ(outcome.handover->to, suite::kRillpick);
   EXPECT_TRUE(outcome.handover->chained);
   EXPECT_EQ(rig.machine().common.returning_from_tutorial, 1);
   EXPECT_FALSE(rig.script_left());
@@ -290,7 +290,7 @@ TEST(Sievelab, EscAtAPageLeavesForTheMenu) {
     rig.script(script.inputs);
     const Outcome outcome = run(rig);
     ASSERT_TRUE(outcome.handover.has_value());
-    EXPECT_EQ(outcome.handover->to, menus::kRillpick);
+    EXPECT_EQ(outcome.handover->to, suite::kRillpick);
     EXPECT_TRUE(outcome.handover->chained);
     EXPECT_EQ(rig.machine().common.returning_from_tutorial, 1);
     EXPECT_EQ(rig.now().rows(1, 25), std::string(25, '\n'));
@@ -577,7 +577,7 @@ TEST(Sievelab, TheProximalTubuleAndTheOneBlankJoin) {
     EXPECT_EQ(rig.snapshot(0).text(10, 4, 4), "    ");
     EXPECT_EQ(rig.snapshot(seen.size()).text(3, 17, 8), " REVIEW ");
     ASSERT_TRUE(outcome.handover.has_value());
-    EXPECT_EQ(outcome.handover->to, menus::kRillpick);
+    EXPECT_EQ(outcome.handover->to, suite::kRillpick);
     EXPECT_TRUE(outcome.handover->chained);
     EXPECT_EQ(rig.machine().common.returning_from_tutorial, 1);
   }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "simulations/dialogs/dialogs.h"
-#include "simulations/dialogs/test_rig.h"
+#include "dialogs/dialogs.h"
+#include "tests/support/dialog_rig.h"
 
 namespace sievelab::testing {
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "simulations/dialogs/test_rig.h"
-#include "tests/picture_fixture.h"
+#include "tests/support/dialog_rig.h"
+#include "tests/support/picture_fixture.h"
 
 namespace tubelab {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-#include "simulations/dialogs/dialogs.h"
+#include "dialogs/dialogs.h"
 
 namespace tubelab {
 

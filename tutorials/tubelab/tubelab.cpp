@@ -38,7 +38,7 @@ void Tubelab::main() {
   kit_.box_coords = kMainBox;
   script();
   machine_.common.returning_from_tutorial = 1;
-  machine_.chain_program(menus::kRillpick);
+  machine_.chain_program(suite::kRillpick);
 }
 
 void Tubelab::script() {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "simulations/dialogs/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "tutorials/valvelab/u_tube.h"
 
 namespace valvelab {

@@ -90,7 +90,7 @@ void Valvelab::perform_second_half(Step step) {
       machine_.common.returning_from_tutorial = 1;
       screen.locate(10, 10);
       screen.print("ONE MOMENT PLEASE ...");
-      machine_.chain_program(menus::kRillpick);
+      machine_.chain_program(suite::kRillpick);
     default: break;
   }
 }

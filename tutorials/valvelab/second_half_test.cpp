@@ -32,7 +32,7 @@ TEST(ValvelabSecondHalf, TypedLinesEchoWhereTheyAreRead) {
   road.right = "25";
   road.look_while_typing = true;
   Rig rig;
-  EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
+  EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
   const Pages all = shown_at_each_wait(rig);
   const std::size_t net = index_of(all, kNetQuestion);
   ASSERT_LT(net + 1, all.size());
@@ -93,7 +93,7 @@ TEST(ValvelabSecondHalf, TheWalkThroughAddsTheForcesUp) {
     road.left = c.left;
     road.right = c.right;
     Rig rig;
-    EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
+    EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
     const Pages all = shown_at_each_wait(rig);
     const auto from = all.begin() + static_cast<std::ptrdiff_t>(index_of(all, kNetQuestion));
     ASSERT_NE(from, all.end());
@@ -112,7 +112,7 @@ TEST(ValvelabSecondHalf, TheFiveLinePageIsShownWhole) {
   road.amount = 2;
   road.net = "50";
   Rig rig;
-  EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
+  EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
   const Pages all = shown_at_each_wait(rig);
   const std::size_t net = index_of(all, kNetQuestion);
   ASSERT_LT(net + 6, all.size());

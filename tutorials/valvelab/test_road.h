@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/numbers.h"
-#include "simulations/dialogs/test_rig.h"
+#include "tests/support/dialog_rig.h"
 #include "tutorials/valvelab/script.h"
 #include "tutorials/valvelab/valvelab.h"
 

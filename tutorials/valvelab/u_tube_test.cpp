@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "simulations/dialogs/test_rig.h"
-#include "tests/picture_fixture.h"
+#include "tests/support/dialog_rig.h"
+#include "tests/support/picture_fixture.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace valvelab {

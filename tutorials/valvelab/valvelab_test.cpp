@@ -67,7 +67,7 @@ TEST(Valvelab, EscAtAnyContinueLeavesForTheMenuAtOnce) {
     road.until_wait(wait, kEsc).play(rig);
     Valvelab program(rig.machine());
     const platform::HandOver handover = run_to_handover(program);
-    EXPECT_EQ(handover.to, menus::kRillpick);
+    EXPECT_EQ(handover.to, suite::kRillpick);
     EXPECT_TRUE(handover.chained);
     EXPECT_EQ(rig.machine().common.returning_from_tutorial, 1);
     EXPECT_EQ(rig.snapshot(wait).text(25, 14, 10), "<CONTINUE>");
@@ -78,7 +78,7 @@ TEST(Valvelab, EscAtAnyContinueLeavesForTheMenuAtOnce) {
 TEST(Valvelab, TheEndChainsBackToTheMenuWithTheFlagSet) {
   Rig rig;
   const platform::HandOver handover = run_road(rig, Road{});
-  EXPECT_EQ(handover.to, menus::kRillpick);
+  EXPECT_EQ(handover.to, suite::kRillpick);
   EXPECT_TRUE(handover.chained);
   EXPECT_EQ(rig.machine().common.returning_from_tutorial, 1);
   EXPECT_FALSE(rig.script_left());
@@ -176,7 +176,7 @@ TEST(Valvelab, AmountAndPredictionDecideTheWaterExperiment) {
     road.pressure_difference = c.pressure_difference;
     road.net = "27";  // right with the same amount; otherwise the walk-through
     Rig rig;
-    EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
+    EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
     const Pages all = shown_at_each_wait(rig);
     EXPECT_EQ(between(all, kWillTheLevel, kRepeat), c.pages);
     // The amount chosen once decides the plasma experiment too.
@@ -197,7 +197,7 @@ TEST(Valvelab, TheClickAsksAboutTheStartingState) {
   road.amount = 2;
   road.prediction = 1;
   Rig rig;
-  EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
+  EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
   const Pages all = shown_at_each_wait(rig);
   const auto at = std::find(all.begin(), all.end(), "Click on the side that had the higher pressure.");
   ASSERT_NE(at, all.end());
@@ -247,7 +247,7 @@ TEST(Valvelab, TheSideClickIsJudgedByItsReleaseCell) {
     road.release_x = c.release_x;
     road.release_y = c.release_y;
     Rig rig;
-    EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
+    EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
     const Pages after = between(shown_at_each_wait(rig), "Click on the side that had the higher pressure.", kRepeat);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), c.page);
@@ -291,7 +291,7 @@ TEST(Valvelab, PlasmaPredictionsAndHowFarDown) {
     road.plasma_prediction = c.prediction;
     road.distance = c.distance;
     Rig rig;
-    EXPECT_EQ(run_road(rig, road).to, menus::kRillpick);
+    EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
     const Pages all = shown_at_each_wait(rig);
     const auto second_question =
         std::find(std::find(all.begin(), all.end(), kWillTheLevel) + 1, all.end(), kWillTheLevel);

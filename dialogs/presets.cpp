@@ -1,6 +1,6 @@
 // Every program's table of picker kinds. The rows are small constants; each
 // program passes its own table to choose_option.
-#include "simulations/dialogs/dialogs.h"
+#include "dialogs/dialogs.h"
 
 namespace dialogs {
 namespace {

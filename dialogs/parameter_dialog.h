@@ -11,9 +11,9 @@
 #include <span>
 #include <string_view>
 
+#include "dialogs/dialogs.h"
 #include "platform/machine.h"
 #include "platform/numbers.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 

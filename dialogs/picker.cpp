@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/dialogs.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 namespace {

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/suite/run_names.h"
+#include "app/programs.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
@@ -269,7 +269,7 @@ SoakRun run_generated(const std::string& program, std::uint64_t seed) {
       feeder.start();
       platform::SuiteEnd end;
       try {
-        status = platform::run_suite(machine, backend, menus::program_table(), program, &end);
+        status = platform::run_suite(machine, backend, app::program_table(), program, &end);
         reason = end.reason;
       } catch (const platform::InputEnded& ended) {
         reason = ended.reason;
@@ -352,7 +352,7 @@ std::vector<std::string> shrink(const std::string& program, std::vector<std::str
 
 std::vector<std::string> program_names() {
   std::vector<std::string> names;
-  for (const auto& [name, factory] : menus::program_table()) names.push_back(name);
+  for (const auto& [name, factory] : app::program_table()) names.push_back(name);
   return names;
 }
 

@@ -2,8 +2,8 @@
 #include <span>
 #include <string_view>
 
+#include "dialogs/dialogs.h"
 #include "platform/numbers.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 namespace {

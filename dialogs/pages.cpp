@@ -1,4 +1,4 @@
-#include "simulations/dialogs/pages.h"
+#include "dialogs/pages.h"
 
 namespace dialogs {
 

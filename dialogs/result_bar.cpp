@@ -1,7 +1,7 @@
 // The "<MORE DATA>" prompt and the "<PREVIOUS SCREEN>" / "<CONTINUE>" bar of
 // the result pages.
+#include "dialogs/dialogs.h"
 #include "platform/keys.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "platform/host.h"
 
-namespace menus {
+namespace app {
 
 const platform::ProgramTable& program_table();
 
-}  // namespace menus
+}  // namespace app

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "menus/suite/run_names.h"
+#include "app/programs.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
 #include "platform/machine.h"
@@ -29,7 +29,7 @@ int run_in_window(const std::string& run_name) {
     platform::SdlBackend backend(dir);
     platform::Machine machine(backend);
     machine.set_program_dir(dir);
-    return platform::run_suite(machine, backend, menus::program_table(), run_name);
+    return platform::run_suite(machine, backend, app::program_table(), run_name);
   } catch (const std::exception& error) {
     std::cerr << "tavemont: " << error.what() << '\n';
     return 1;
@@ -41,9 +41,9 @@ int run_in_window(const std::string& run_name) {
 int main(int argc, char** argv) {
   const std::string invoked = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string();
   if (!invoked.empty() && invoked != kBinaryName) return run_in_window(invoked);
-  if (argc == 1) return run_in_window(std::string(menus::kFirstProgram));
+  if (argc == 1) return run_in_window(std::string(suite::kFirstProgram));
   if (argc == 3 && std::string_view(argv[1]) == "--replay") {
-    return platform::replay_file(argv[2], menus::program_table());
+    return platform::replay_file(argv[2], app::program_table());
   }
   std::cerr << "usage: tavemont [--replay FILE|-]\n";
   return 2;

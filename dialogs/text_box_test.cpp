@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "simulations/dialogs/dialogs.h"
-#include "simulations/dialogs/test_rig.h"
+#include "dialogs/dialogs.h"
+#include "tests/support/dialog_rig.h"
 
 namespace dialogs {
 namespace {

@@ -1,4 +1,4 @@
-#include "simulations/dialogs/parameter_dialog.h"
+#include "dialogs/parameter_dialog.h"
 
 namespace dialogs::parameter_dialog_detail {
 

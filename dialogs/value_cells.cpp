@@ -1,4 +1,4 @@
-#include "simulations/dialogs/value_cells.h"
+#include "dialogs/value_cells.h"
 
 #include <algorithm>
 #include <cmath>

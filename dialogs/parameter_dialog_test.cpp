@@ -1,11 +1,11 @@
-#include "simulations/dialogs/parameter_dialog.h"
+#include "dialogs/parameter_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "simulations/dialogs/test_rig.h"
+#include "tests/support/dialog_rig.h"
 
 namespace dialogs {
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/suite/run_names.h"
+#include "app/programs.h"
 
 #include "menus/rillpick/rillpick.h"
 #include "menus/salutor/salutor.h"
@@ -18,7 +18,7 @@
 // {"runname", ) to make the run-name links, and links every library listed
 // in the global property TAVEMONT_PROGRAM_LIBS (see CMakeLists.txt).
 
-namespace menus {
+namespace app {
 
 const platform::ProgramTable& program_table() {
   // One registration a line: the build reads them line by line.
@@ -42,4 +42,4 @@ const platform::ProgramTable& program_table() {
   return table;
 }
 
-}  // namespace menus
+}  // namespace app

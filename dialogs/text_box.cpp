@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/dialogs.h"
 #include "platform/numbers.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "dialogs/dialogs.h"
 #include "platform/machine.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 

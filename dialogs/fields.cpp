@@ -1,9 +1,9 @@
 // The continue prompt and the key-by-key number fields.
 #include <string>
 
+#include "dialogs/dialogs.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
-#include "simulations/dialogs/dialogs.h"
 
 namespace dialogs {
 namespace {
