@@ -137,6 +137,8 @@ TEST(Replay, BadScriptsEndAtOnceNamingTheirLine) {
       // A picture that cannot be written stops the run where it was asked.
       {bad + "png /nonexistent-directory/x.png\nkey q", 3,
        "cannot write the picture to '/nonexistent-directory/x.png'"},
+      // ... also where only the flush at the close finds the disk full.
+      {bad + "png /dev/full\nkey q", 3, "cannot write the picture to '/dev/full'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.substr(0, 80));
