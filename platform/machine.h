@@ -136,7 +136,9 @@ class Machine {
   float rnd();                         // uniform in [0,1), same sequence every start
 
   // --- files ---
-  // The bytes of a data file beside the executable; RunError 53 when missing.
+  // The bytes of a data file in the program folder; RunError 53 when it is
+  // missing, 75 when it is there but may not be read (57 when reading it
+  // fails otherwise), with the system's reason in the error's detail.
   std::vector<std::uint8_t> load_data_file(std::string_view name);
   // Where data files and program links live: the executable's directory
   // unless set.
