@@ -17,15 +17,9 @@ namespace {
 
 constexpr std::string_view kBinaryName = "tavemont";
 
-std::string program_dir() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
-}
-
 int run_in_window(const std::string& run_name) {
   try {
-    const std::string dir = program_dir();
+    const std::string dir = platform::suite_program_dir();
     platform::SdlBackend backend(dir);
     platform::Machine machine(backend);
     machine.set_program_dir(dir);

@@ -12,6 +12,12 @@
 #include "platform/keys.h"
 #include "platform/numbers.h"
 
+// The install's layout: the program folder relative to the binary's folder
+// (the build sets it from its install directories).
+#ifndef TAVEMONT_PRIVATE_DIR
+#define TAVEMONT_PRIVATE_DIR "../lib/tavemont"
+#endif
+
 namespace platform {
 
 namespace {
@@ -257,11 +263,19 @@ float Machine::rnd() {
 
 void Machine::set_program_dir(std::string dir) { program_dir_ = std::move(dir); }
 
-std::string Machine::program_dir() const {
-  if (!program_dir_.empty()) return program_dir_;
+std::string Machine::program_dir() const { return program_dir_.empty() ? suite_program_dir() : program_dir_; }
+
+std::string program_dir_for(const std::filesystem::path& executable, std::string_view private_dir) {
+  const std::filesystem::path beside = executable.parent_path();
+  const std::filesystem::path installed = (beside / private_dir).lexically_normal();
+  std::error_code error;
+  return std::filesystem::is_directory(installed, error) ? installed.string() : beside.string();
+}
+
+std::string suite_program_dir() {
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
+  return error ? std::string(".") : program_dir_for(exe, TAVEMONT_PRIVATE_DIR);
 }
 
 std::vector<std::uint8_t> Machine::load_data_file(std::string_view name) {

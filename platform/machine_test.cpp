@@ -248,6 +248,20 @@ TEST_F(MachineTest, DataFilesBesideTheProgramAndError53) {
   }
 }
 
+// An installed binary finds its private folder relative to itself, wherever
+// the tree stands; without one (the build tree) the folder is its own.
+TEST(ProgramDir, ThePrivateFolderBesideTheBinaryOrTheBinarysOwn) {
+  const auto root = std::filesystem::path(::testing::TempDir()) / "machine_test_tree";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "bin");
+  const auto binary = root / "bin" / "tavemont";
+  EXPECT_EQ(program_dir_for(binary, "../lib/tavemont"), (root / "bin").string());
+  std::filesystem::create_directories(root / "lib" / "tavemont");
+  EXPECT_EQ(program_dir_for(binary, "../lib/tavemont"), (root / "lib" / "tavemont").string());
+  EXPECT_EQ(program_dir_for(binary, "../lib/x86_64-linux-gnu/tavemont"), (root / "bin").string());
+  std::filesystem::remove_all(root);
+}
+
 // A data file that is there but may not be read: mode 000, or for a user
 // whom no mode stops (root), a file the system lets nobody read.
 TEST_F(MachineTest, ADataFileThatCannotBeReadSaysSoAndWhy) {
