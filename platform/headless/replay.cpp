@@ -412,16 +412,21 @@ int run_script(std::istream& script, std::ostream& out, std::ostream& err, const
 }  // namespace
 
 int replay(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table) {
+  int status = 1;
   // However a script or a program runs out of memory, the run ends with its
   // end line and a failure, not with an abort.
   try {
-    return run_script(script, out, err, table);
+    status = run_script(script, out, err, table);
   } catch (const std::bad_alloc&) {
     err << "replay: out of memory\n";
     out << "end: out of memory\n";
-    out.flush();
-    return 1;
   }
+  // Screens that never reached the output (a full disk) are no success.
+  if (!out.flush()) {
+    err << "replay: the output could not be written\n";
+    if (status == 0) status = 1;
+  }
+  return status;
 }
 
 int replay_file(const std::string& path, const ProgramTable& table) {

@@ -282,6 +282,22 @@ TEST(Replay, PngShowsThePointerOnlyWhileItIsShownOnTheVisiblePage) {
   EXPECT_EQ(saved(), plain);
 }
 
+// Output that cannot be written (a full disk): the run fails and says so.
+TEST(Replay, OutputThatCannotBeWrittenIsAFailure) {
+  struct Refusing : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  } refusing;
+  std::ostream out(&refusing);
+  std::istringstream script("start probe\nkey w\nscreen\nkey q\n");
+  std::ostringstream err;
+  EXPECT_EQ(replay(script, out, err, testing::probe_table()), 1);
+  EXPECT_EQ(err.str(), "replay: the output could not be written\n");
+  // A bad line keeps its own status.
+  std::istringstream bad("kye\n");
+  std::ostream out2(&refusing);
+  EXPECT_EQ(replay(bad, out2, err, testing::probe_table()), 2);
+}
+
 TEST(Replay, FileAndStandardInputNames) {
   // A directory is no script.
   ::testing::internal::CaptureStdout();
