@@ -1,39 +1,23 @@
 // The suite as a packager installs it: staged under DESTDIR, then moved
 // somewhere else, as a package manager or a user moving the tree would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/shell_command.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using shell_command::Outcome;
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // standard output and standard error
-};
-
-Outcome run(const std::string& command) {
-  Outcome outcome;
-  std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    outcome.output.append(buffer.data(), n);
-  }
-  const int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
+// Standard error joins the output.
+Outcome run(const std::string& command) { return shell_command::run(command + " 2>&1"); }
 
 std::vector<std::string> run_names() {
   std::vector<std::string> names;
@@ -83,8 +67,7 @@ TEST(Install, AStagedAndMovedInstallHoldsItsFilesAndReplaysEveryRoadAsTheBuildTr
   // Every road, with an expected output or not, gives the same output and
   // status through the moved tree's binary as through the build tree's;
   // bufsim's roads need the glyph file from the program folder.
-  const char* bin = std::getenv("TAVEMONT_BIN");
-  const std::string built = std::string(bin != nullptr ? bin : ".") + "/tavemont";
+  const std::string built = shell_command::bin_dir() + "/tavemont";
   int roads = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(TAVEMONT_SOURCE_DIR) / "tests" / "replays")) {
     if (entry.path().extension() != ".txt") continue;

@@ -1,38 +1,18 @@
 // The shipped binary: its command line and the replay tool behind it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/support/shell_command.h"
+
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
-std::string bin_dir() {
-  const char* dir = std::getenv("TAVEMONT_BIN");
-  return dir != nullptr ? dir : ".";
-}
-
-Outcome run(const std::string& command) {
-  Outcome outcome;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    outcome.output.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
+using shell_command::bin_dir;
+using shell_command::Outcome;
+using shell_command::run;
 
 TEST(Suite, ReplayFromStandardInputReportsAMissingStartProgramAsError53) {
   const Outcome outcome =
