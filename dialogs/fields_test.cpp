@@ -170,7 +170,7 @@ TEST(ContinuePrompt, BufsimPrintsInTheColoursInForce) {
   screen.set_mode(platform::ScreenMode::kFourColour);
   screen.color(3, 1);
   rig.script({Snapshot(), Key(kEnter)});
-  wait_continue_click(rig.machine(), 1, ContinueStyle::kBufsim);
+  wait_continue_click(rig.machine(), 1, ContinueStyle::kLabelInColoursInForce);
   EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
   EXPECT_EQ(rig.snapshot(0).colours(25, 15)->fg, 3);
   EXPECT_EQ(screen.foreground(), 3);
