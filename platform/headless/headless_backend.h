@@ -57,8 +57,6 @@ class HeadlessBackend : public Backend {
   bool script_spent() const { return steps_.empty(); }
 
   const std::vector<HandoverRecord>& handovers() const { return handovers_; }
-  // The ends of texts that pages could not show, in order.
-  const std::vector<std::string>& cut_texts() const { return cut_texts_; }
   long long idle_steps() const { return idle_steps_; }
 
   // --- Backend ---
@@ -73,7 +71,6 @@ class HeadlessBackend : public Backend {
   int default_drive() override { return drive_; }
   bool program_present(std::string_view run_name) override;
   void on_handover(std::string_view from, std::string_view to, bool chained) override;
-  void on_text_cut(std::string_view lost) override { cut_texts_.emplace_back(lost); }
 
  private:
   enum class StepKind { kKey, kMove, kPress, kRelease, kWait, kAction };
@@ -102,7 +99,6 @@ class HeadlessBackend : public Backend {
   int drive_ = 2;
   std::set<std::string, std::less<>> missing_;
   std::vector<HandoverRecord> handovers_;
-  std::vector<std::string> cut_texts_;
   std::ostream* log_ = nullptr;
 };
 

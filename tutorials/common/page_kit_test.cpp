@@ -99,8 +99,8 @@ TEST(PageKit, APageThatLosesTextIsReported) {
   kit.box_coords = {16, 3, 18, 37};  // one row of text
   kit.box_only("First line.|Second line.");
   kit.box_only("Only one line.||");  // empty lines that find no row lose nothing
-  ASSERT_EQ(rig.backend().cut_texts().size(), 1u);
-  EXPECT_EQ(rig.backend().cut_texts()[0], "Second line.");
+  ASSERT_EQ(rig.cut_texts().size(), 1u);
+  EXPECT_EQ(rig.cut_texts()[0], "Second line.");
 }
 
 TEST(PageKit, ClearBelowAndEraseTo) {
