@@ -1,5 +1,5 @@
-// The dialogue routines of the water-movement family (the menu "rillpick"
-// and the four tutorials): the "<CONTINUE>" button with its escape to the
+// The dialogue routines of the water-movement family (its menu and the four
+// tutorials): the "<CONTINUE>" button with its escape to the
 // menu, the question picker, the click in a region of the screen, the
 // key-by-key number entry, the pointer's display page, and the small screen
 // and clock steps the scripts share. Each program passes its own table
