@@ -24,7 +24,7 @@ namespace dialogs {
 struct Kind {
   template <class Enum>
   requires std::is_enum_v<Enum>
-  constexpr Kind(Enum kind) : number(static_cast<int>(kind)) {}  // NOLINT(google-explicit-constructor)
+  constexpr Kind(Enum kind) : number(static_cast<int>(kind)) {}  // implicit: a call names the kind alone
   int number;
 };
 
@@ -50,7 +50,8 @@ struct PickerTable {
 using ItemTexts = std::array<std::string, 10>;
 
 // Shows the picker of `kind` in `table` and returns the chosen item (1..n)
-// in `choice`.
+// in `choice`, a float because the programs compute with it (the change
+// menu's item plus one is the parameter dialog's `which`).
 void choose_option(platform::Machine& machine, float& choice, Kind kind, const PickerTable& table, ItemTexts& item_text,
                    const ItemTexts& data_set_names = {});
 

@@ -23,14 +23,6 @@ namespace {
 using namespace dialogs::testing_rig;
 using dialogs::ItemTexts;
 
-ItemTexts five_items() {
-  ItemTexts items{};
-  const char* texts[] = {"COMPARE with PREVIOUS DATA", "SAVE DATA", "REVIEW old DATA", "CHANGE parameter VALUES",
-                         "QUIT"};
-  for (int k = 1; k <= 5; ++k) items[k] = texts[k - 1];
-  return items;
-}
-
 TEST(PickerPresets, SetPickersListTheSetNames) {
   ItemTexts names{};
   names[1] = "Control";
@@ -39,7 +31,7 @@ TEST(PickerPresets, SetPickersListTheSetNames) {
   for (SetPicker kind : {SetPicker::kSaveAs, SetPicker::kCompareWith, SetPicker::kFirstDataSet}) {
     Rig rig;
     rig.script({Key(kDown), Key(kDown), Key(kDown), Key(kEnter)});
-    ItemTexts items = five_items();
+    ItemTexts items{};  // the set names take the items' place
     float choice = 0;
     dialogs::choose_option(rig.machine(), choice, kind, datasets::set_pickers, items, names);
     EXPECT_EQ(choice, 4);
@@ -103,7 +95,8 @@ TEST(PickerPresets, BufsimSelectsTheSixteenColourModeFirst) {
   Rig rig;
   rig.machine().screen.set_mode(platform::ScreenMode::kFourColour);
   rig.script({Key(kEnter)});
-  ItemTexts items = five_items();
+  ItemTexts items{};
+  items[1] = "COMPARE with PREVIOUS DATA";
   float choice = 0;
   dialogs::choose_option(rig.machine(), choice, bufsim::Picker::kOptions, bufsim::kPickers, items);
   EXPECT_EQ(rig.machine().screen.mode(), platform::ScreenMode::kSixteenColour);
