@@ -91,7 +91,9 @@ class TutorialStandIn : public Program {
   explicit TutorialStandIn(Machine& machine) : machine_(machine) {}
   void main() override {
     machine_.screen.cls();
-    for (;;) tutorials::wait_continue_button(machine_, 1, 2, {}, tutorials::EscapeRule::kLeavesForMenu);
+    for (;;)
+      tutorials::wait_continue_button(machine_, 1, tutorials::ContinueMode::kEraseLabel, {},
+                                      tutorials::EscapeRule::kLeavesForMenu);
   }
 
  private:

@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "tutorials/common/page_kit.h"
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/pipelab/answer_presets.h"
 #include "tutorials/pipelab/collection.h"
 #include "tutorials/sievelab/osmometer.h"
 #include "tutorials/valvelab/u_tube.h"
@@ -165,7 +166,8 @@ void BM_SdlIdleAtTheContinueButton(benchmark::State& state) {
     });
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
-    tutorials::wait_continue_button(machine, 1, 3, {}, tutorials::EscapeRule::kLeavesForMenu);
+    tutorials::wait_continue_button(machine, 1, tutorials::ContinueMode::kClearNothing, {},
+                                    tutorials::EscapeRule::kLeavesForMenu);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
     enter.join();
@@ -262,7 +264,7 @@ void BM_SdlIdleDuringACollection(benchmark::State& state) {
   machine.toolkit.init_menus();
   machine.toolkit.init_windows();
   machine.mouse_reset();
-  tutorials::PageKit kit(machine, tutorials::pipelab_answers, tutorials::EscapeRule::kLeavesForMenu);
+  tutorials::PageKit kit(machine, pipelab::kAnswers, tutorials::EscapeRule::kLeavesForMenu);
   platform::Registers registers{};
   pipelab::Lab lab{machine, kit, registers};
   double percent = 0;

@@ -1,7 +1,7 @@
-// The screen dialogues that the simulations, the start program and the
-// program menu share: the option picker, the framed text box, the continue
-// prompt and the number fields. Each program passes its own table (picker
-// kinds, title rule) as data; the routines are written once.
+// The screen dialogues of the whole suite: the option picker, the framed
+// text box, the continue prompt and the number fields. Each program passes
+// its own table (picker kinds, title rule) as data; the routines are written
+// once and name no program.
 #pragma once
 
 #include <array>
@@ -9,15 +9,28 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/machine.h"
 
 namespace dialogs {
 
+// ---------------------------------------------------------------- kinds
+// A picker's kind: the number that one row of a program's table carries.
+// Each program names its kinds by an enum class of its own, whose values are
+// those numbers, so a row and a call both read as names; a kind that the
+// table given has no row for is run-time error 5.
+struct Kind {
+  template <class Enum>
+  requires std::is_enum_v<Enum>
+  constexpr Kind(Enum kind) : number(static_cast<int>(kind)) {}  // implicit: a call names the kind alone
+  int number;
+};
+
 // ---------------------------------------------------------------- option picker
 struct PickerPreset {
-  int kind;
+  Kind kind;
   int rows;                      // number of items n
   int top, left, bottom, right;  // window interior in text cells
   std::string_view title;
@@ -26,25 +39,21 @@ struct PickerPreset {
 
 struct PickerTable {
   std::span<const PickerPreset> presets;
-  bool select_sixteen_colour_mode_first = false;  // "bufsim"
-  bool drop_pending_key = false;                  // "waypick"
+  // The picker may be called while the four-colour mode is in force: it
+  // selects the sixteen-colour mode (15 on 1) before it clears the screen.
+  bool select_sixteen_colour_mode_first = false;
+  // One key typed before the picker was shown is read and dropped.
+  bool drop_pending_key = false;
 };
-
-// Every program's picker_presets.
-extern const PickerTable wholesim_pickers;
-extern const PickerTable tailsim_pickers;
-extern const PickerTable earlysim_pickers;
-extern const PickerTable tuftsim_pickers;
-extern const PickerTable bufsim_pickers;
-extern const PickerTable waypick_pickers;
-extern const PickerTable salutor_pickers;  // the start program's menu practice
 
 // item_text and data_set_names are 1-based (index 0 unused).
 using ItemTexts = std::array<std::string, 10>;
 
-// Shows the picker of `kind` and returns the chosen item (1..n) in `choice`.
-void choose_option(platform::Machine& machine, float& choice, float kind, const PickerTable& table,
-                   ItemTexts& item_text, const ItemTexts& data_set_names = {});
+// Shows the picker of `kind` in `table` and returns the chosen item (1..n)
+// in `choice`, a float because the programs compute with it (the change
+// menu's item plus one is the parameter dialog's `which`).
+void choose_option(platform::Machine& machine, float& choice, Kind kind, const PickerTable& table, ItemTexts& item_text,
+                   const ItemTexts& data_set_names = {});
 
 // The selection loop of every picker (choose_option here, the tutorials'
 // question picker): lists item_text 1..rows in the open window 1 (item k on
@@ -61,17 +70,21 @@ struct BoxCoords {
   std::int16_t top = 0, left = 0, bottom = 0, right = 0;
 };
 
-// Where the title goes (see show_text_box) and whether the frame is kept in
-// the common block.
-enum class TitleRule { kPlusTwo, kPlusOne, kPlusZero, kSalutor };
+// Where the title goes: the column that centres it over the box's interior
+// (over the screen when it is wider than the box), rounded half to even,
+// and then moved right by two cells, one, none, or one only when the title
+// fits the box (the move added before rounding).
+enum class TitleRule { kPlusTwo, kPlusOne, kPlusZero, kPlusOneWhenItFits };
+// The title rule, and whether the frame's pixel rectangle is kept in the
+// common block (box_frame), for the pages that erase the last box by it.
 struct TextBoxStyle {
   TitleRule title_rule;
-  bool store_box_frame;  // tutorials and "rillpick"
+  bool store_box_frame;
 };
-inline constexpr TextBoxStyle kSimulationBox{TitleRule::kPlusTwo, false};  // wholesim, tailsim, earlysim
-inline constexpr TextBoxStyle kPlainBox{TitleRule::kPlusZero, false};      // tuftsim, bufsim, waypick
-inline constexpr TextBoxStyle kTutorialBox{TitleRule::kPlusOne, true};     // tutorials, rillpick
-inline constexpr TextBoxStyle kSalutorBox{TitleRule::kSalutor, false};
+inline constexpr TextBoxStyle kTitlePlusTwoBox{TitleRule::kPlusTwo, false};
+inline constexpr TextBoxStyle kCentredTitleBox{TitleRule::kPlusZero, false};
+inline constexpr TextBoxStyle kFrameKeepingBox{TitleRule::kPlusOne, true};
+inline constexpr TextBoxStyle kTitlePlusOneWhenItFitsBox{TitleRule::kPlusOneWhenItFits, false};
 
 // Double frame around `box`, the title (if any) on its top row in 14 on 1,
 // and the text word-wrapped from (top + 2, left + 2) down to the bottom row.
@@ -79,7 +92,7 @@ inline constexpr TextBoxStyle kSalutorBox{TitleRule::kSalutor, false};
 // screen is cut to end at column 40. Returns the part of the text that found
 // no row in the box (empty when all of it is shown), so that callers and
 // their tests can tell a page that lost its end.
-std::string show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box, float unused,
+std::string show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box,
                           std::string_view title, const TextBoxStyle& style);
 
 // The parts of show_text_box, for callers that lay out by the same rules.
@@ -96,11 +109,12 @@ TitleCells title_cells(const BoxCoords& box, std::string_view title, TitleRule r
 std::vector<std::string> wrap_text(std::string_view text, int width, int max_lines, std::string* rest = nullptr);
 
 // ---------------------------------------------------------------- continue prompt
-// "<CONTINUE>" at (25, 14), in 7 on 1 (kBufsim: in the colours in force);
-// waits for any key or a left click (taken on release), then clears from the
-// top of `row` (and the pixel row above it) down and puts the cursor at (row, 1).
-enum class ContinueStyle { kStandard, kBufsim };
-void wait_continue_click(platform::Machine& machine, float row, ContinueStyle style = ContinueStyle::kStandard);
+// "<CONTINUE>" at (25, 14), in 7 on 1 (then 15 on 1) or in the colours in
+// force; waits for any key or a left click (taken on release), then clears
+// from the top of `row` (and the pixel row above it) down and puts the
+// cursor at (row, 1).
+enum class ContinueStyle { kGreyLabel, kLabelInColoursInForce };
+void wait_continue_click(platform::Machine& machine, int row, ContinueStyle style = ContinueStyle::kGreyLabel);
 
 // ---------------------------------------------------------------- result pages
 // "<MORE DATA>" at (25, 14) in 7 on 1: waits for any key or a left click
@@ -119,11 +133,11 @@ void show_failure_page(platform::Machine& machine, float failure_code);
 
 // ---------------------------------------------------------------- number fields
 // Key-by-key entry at (row, column): digits and the point (and the minus sign
-// with accept_minus, "bufsim"), Backspace, Enter. The echo never goes past
+// with accept_minus), Backspace, Enter. The echo never goes past
 // column 40: keys that would go further are ignored. An empty entry keeps
 // `value`; the nonzero variant also keeps it for any entry worth 0.
-void read_number_field(platform::Machine& machine, float row, float column, float& value, bool accept_minus = false);
-void read_nonzero_number_field(platform::Machine& machine, float row, float column, float& value);
+void read_number_field(platform::Machine& machine, int row, int column, float& value, bool accept_minus = false);
+void read_nonzero_number_field(platform::Machine& machine, int row, int column, float& value);
 
 // Prints one line of a parameter dialog's range message at the cursor and
 // blanks the rest of its row. A message stands over the question's hint or

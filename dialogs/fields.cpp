@@ -2,19 +2,12 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
+#include "dialogs/input_wait.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
 
 namespace dialogs {
 namespace {
-
-std::string wait_for_key(platform::Machine& machine) {
-  for (;;) {
-    std::string key = machine.inkey();
-    if (!key.empty()) return key;
-    machine.idle();
-  }
-}
 
 // The typed text of a number field; the echo never goes past column 40, so
 // a long entry can neither run onto the next row nor move the cursor off it.
@@ -23,7 +16,7 @@ std::string read_field_text(platform::Machine& machine, int row, int column, boo
   std::string text;
   screen.locate(row, column);
   for (;;) {
-    const std::string key = wait_for_key(machine);
+    const std::string key = machine.wait_key();
     const char c = key[0];
     if (c == platform::keys::kEnterCode) return text;
     if (c == platform::keys::kBackspaceCode) {
@@ -45,14 +38,12 @@ std::string read_field_text(platform::Machine& machine, int row, int column, boo
   }
 }
 
-int cell(float value) { return platform::round_half_even(value); }
-
 }  // namespace
 
-void wait_continue_click(platform::Machine& machine, float row, ContinueStyle style) {
+void wait_continue_click(platform::Machine& machine, int row, ContinueStyle style) {
   platform::Screen& screen = machine.screen;
   screen.locate(25, 14);
-  if (style == ContinueStyle::kStandard) {
+  if (style == ContinueStyle::kGreyLabel) {
     screen.color(7, 1);
     screen.print("<CONTINUE>");
     screen.color(15, 1);
@@ -61,35 +52,23 @@ void wait_continue_click(platform::Machine& machine, float row, ContinueStyle st
   }
 
   machine.toolkit.show_mouse();
-  for (;;) {
-    if (!machine.inkey().empty()) break;
-    platform::MousePoll poll = machine.toolkit.poll_mouse();
-    if (poll.left) {
-      while (poll.left) {
-        machine.idle();
-        poll = machine.toolkit.poll_mouse();
-      }
-      break;
-    }
-    machine.idle();
-  }
+  wait_key_or_click(machine);  // any key, or a click anywhere
   machine.toolkit.hide_mouse();
 
-  const int r = cell(row);
-  screen.fill_box(0, 8 * (r - 1) - 1, 320, 200, 0);
-  screen.locate(r, 1);
+  screen.fill_box(0, 8 * (row - 1) - 1, 320, 200, 0);
+  screen.locate(row, 1);
 }
 
-void read_number_field(platform::Machine& machine, float row, float column, float& value, bool accept_minus) {
+void read_number_field(platform::Machine& machine, int row, int column, float& value, bool accept_minus) {
   const float old_value = value;
-  const std::string text = read_field_text(machine, cell(row), cell(column), accept_minus);
+  const std::string text = read_field_text(machine, row, column, accept_minus);
   value = platform::text_value(text);
   if (value == 0.0f && text.empty()) value = old_value;
 }
 
-void read_nonzero_number_field(platform::Machine& machine, float row, float column, float& value) {
+void read_nonzero_number_field(platform::Machine& machine, int row, int column, float& value) {
   const float old_value = value;
-  const std::string text = read_field_text(machine, cell(row), cell(column), false);
+  const std::string text = read_field_text(machine, row, column, false);
   value = platform::text_value(text);
   if (value == 0.0f) value = old_value;
 }

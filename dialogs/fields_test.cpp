@@ -11,7 +11,7 @@ namespace {
 
 using namespace testing_rig;
 
-enum class Field { kNumber, kBufsim, kNonzero };
+enum class Field { kNumber, kWithMinus, kNonzero };
 
 struct FieldCase {
   const char* name;
@@ -32,7 +32,7 @@ std::vector<Input> join(std::vector<Input> a, const std::vector<Input>& b) {
 float run_field(Rig& rig, Field field, int row, int column, float value) {
   switch (field) {
     case Field::kNumber: read_number_field(rig.machine(), row, column, value); break;
-    case Field::kBufsim: read_number_field(rig.machine(), row, column, value, true); break;
+    case Field::kWithMinus: read_number_field(rig.machine(), row, column, value, true); break;
     case Field::kNonzero: read_nonzero_number_field(rig.machine(), row, column, value); break;
   }
   return value;
@@ -59,10 +59,10 @@ TEST(NumberField, KeyTables) {
       {"the number ends where it cannot go on", Field::kNumber, keys_of("12.5.3"), 75, 12.5f, "12.5.3    "},
       {"a lone point is 0", Field::kNumber, keys_of("."), 75, 0, ".         "},
       {"a leading point", Field::kNumber, keys_of(".85"), 75, 0.85f, ".85       "},
-      {"bufsim takes a minus sign", Field::kBufsim, keys_of("-5"), 10, -5, "-5        "},
-      {"bufsim: a minus inside ends the number", Field::kBufsim, keys_of("5-3"), 10, 5, "5-3       "},
-      {"bufsim: Enter alone keeps a negative value", Field::kBufsim, {}, -10, -10, "          "},
-      {"bufsim: a lone minus is 0", Field::kBufsim, keys_of("-"), 10, 0, "-         "},
+      {"with the minus: it takes a minus sign", Field::kWithMinus, keys_of("-5"), 10, -5, "-5        "},
+      {"with the minus: a minus inside ends the number", Field::kWithMinus, keys_of("5-3"), 10, 5, "5-3       "},
+      {"with the minus: Enter alone keeps a negative value", Field::kWithMinus, {}, -10, -10, "          "},
+      {"with the minus: a lone minus is 0", Field::kWithMinus, keys_of("-"), 10, 0, "-         "},
       {"nonzero: Enter alone keeps the value", Field::kNonzero, {}, 3.8f, 3.8f, "          "},
       {"nonzero: 0 keeps the value", Field::kNonzero, keys_of("0"), 3.8f, 3.8f, "0         "},
       {"nonzero: 0.0 keeps the value", Field::kNonzero, keys_of("0.0"), 3.8f, 3.8f, "0.0       "},
@@ -97,7 +97,7 @@ TEST(NumberField, EchoOverwritesAndBackspaceBlanks) {
 // The echo stops at column 40: 200 digits neither crash nor run onto the
 // next row, and Backspace then frees column 40 again.
 TEST(NumberField, EchoStopsAtColumnForty) {
-  for (Field field : {Field::kNumber, Field::kBufsim, Field::kNonzero}) {
+  for (Field field : {Field::kNumber, Field::kWithMinus, Field::kNonzero}) {
     Rig rig;
     rig.machine().screen.locate(1, 1);
     rig.machine().screen.print("Mean Arterial Pressure (mmHg)?");
@@ -164,13 +164,13 @@ TEST(ContinuePrompt, AClickCountsWhenTheButtonComesUp) {
   EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
 }
 
-TEST(ContinuePrompt, BufsimPrintsInTheColoursInForce) {
+TEST(ContinuePrompt, ALabelInTheColoursInForce) {
   Rig rig;
   platform::Screen& screen = rig.machine().screen;
   screen.set_mode(platform::ScreenMode::kFourColour);
   screen.color(3, 1);
   rig.script({Snapshot(), Key(kEnter)});
-  wait_continue_click(rig.machine(), 1, ContinueStyle::kBufsim);
+  wait_continue_click(rig.machine(), 1, ContinueStyle::kLabelInColoursInForce);
   EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
   EXPECT_EQ(rig.snapshot(0).colours(25, 15)->fg, 3);
   EXPECT_EQ(screen.foreground(), 3);

@@ -6,7 +6,7 @@ void show_pages(platform::Machine& machine, std::span<const Page> pages, const T
                 BoxCoords& box_coords) {
   for (const Page& page : pages) {
     box_coords = page.box;
-    show_text_box(machine, page.text, box_coords, 0, page.title, style);
+    show_text_box(machine, page.text, box_coords, page.title, style);
     if (page.after != nullptr) page.after(machine.screen);
     wait_continue_click(machine, 1);
   }

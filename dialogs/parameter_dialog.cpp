@@ -40,7 +40,7 @@ void show_message(platform::Machine& machine, std::span<const std::string_view> 
     machine.screen.locate(row++, 1);
     print_message(machine.screen, line);
   }
-  wait_continue_click(machine, static_cast<float>(top));
+  wait_continue_click(machine, top);
 }
 
 }  // namespace dialogs::parameter_dialog_detail

@@ -73,12 +73,10 @@ void ask_input(platform::Machine& machine, Program& program, const InputRow<Prog
   for (;;) {
     detail::show_question(machine.screen, row.prompt, row.hint, top, !all_on_one_screen,
                           row.shown != nullptr ? row.shown(program) : value);
-    const auto entry_row_f = static_cast<float>(entry_row);
-    const auto entry_column_f = static_cast<float>(row.entry_column);
     if (field == NumberField::kEmptyKeeps) {
-      read_number_field(machine, entry_row_f, entry_column_f, value);
+      read_number_field(machine, entry_row, row.entry_column, value);
     } else {
-      read_nonzero_number_field(machine, entry_row_f, entry_column_f, value);
+      read_nonzero_number_field(machine, entry_row, row.entry_column, value);
     }
     const float tested = row.tested != nullptr ? row.tested(program) : value;
     std::span<const std::string_view> message;

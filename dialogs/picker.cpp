@@ -4,18 +4,17 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
+#include "dialogs/input_wait.h"
 #include "platform/keys.h"
-#include "platform/numbers.h"
 
 namespace dialogs {
 namespace {
 
-const PickerPreset& find_preset(const PickerTable& table, float kind) {
-  const int wanted = platform::round_half_even(kind);
+const PickerPreset& find_preset(const PickerTable& table, Kind kind) {
   for (const PickerPreset& preset : table.presets) {
-    if (preset.kind == wanted) return preset;
+    if (preset.kind.number == kind.number) return preset;
   }
-  throw platform::RunError{5, "choose_option: no picker of kind " + std::to_string(wanted)};
+  throw platform::RunError{5, "choose_option: no picker of kind " + std::to_string(kind.number)};
 }
 
 // One input of the selection loop: a key, or the screen row at which the
@@ -25,30 +24,17 @@ struct PickerInput {
   int pressed_row = 0;
 };
 
-// Polls the keyboard and the mouse in turn until a key arrives or a press on
-// an item row has been released. A press elsewhere is dropped and the wait
-// goes on; the row counts where the button went down, not where it came up.
-// Item k stands on screen row row_offset + 2k + 2.
+// A press elsewhere than on an item row is dropped and the wait goes on;
+// the row counts where the button went down, not where it came up. Item k
+// stands on screen row row_offset + 2k + 2.
 PickerInput wait_for_input(platform::Machine& machine, int rows, int row_offset) {
-  for (;;) {
-    PickerInput input;
-    input.key = machine.inkey();
-    if (!input.key.empty()) return input;
-    platform::MousePoll poll = machine.toolkit.poll_mouse();
-    if (poll.left) {
-      const int row = poll.row - row_offset;
-      while (poll.left) {
-        machine.idle();
-        poll = machine.toolkit.poll_mouse();
-      }
-      if (row >= 4 && row <= 2 * rows + 2 && row % 2 == 0) {
-        input.pressed_row = row;
-        return input;
-      }
-      continue;
-    }
-    machine.idle();
-  }
+  auto item_row = [row_offset](const Click& click) { return click.pressed.row - row_offset; };
+  const KeyOrClick input = wait_key_or_click(machine, [&](const Click& click) {
+    const int row = item_row(click);
+    return row >= 4 && row <= 2 * rows + 2 && row % 2 == 0;
+  });
+  if (input.clicked()) return {{}, item_row(input.click)};
+  return {input.key, 0};
 }
 
 // An item between two marks. Built by appending: GCC 12 takes a character
@@ -75,8 +61,8 @@ void print_item(platform::Toolkit& toolkit, int window_row, std::string_view tex
 
 }  // namespace
 
-void choose_option(platform::Machine& machine, float& choice, float kind, const PickerTable& table,
-                   ItemTexts& item_text, const ItemTexts& data_set_names) {
+void choose_option(platform::Machine& machine, float& choice, Kind kind, const PickerTable& table, ItemTexts& item_text,
+                   const ItemTexts& data_set_names) {
   platform::Screen& screen = machine.screen;
   platform::Toolkit& toolkit = machine.toolkit;
 

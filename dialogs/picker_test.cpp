@@ -12,6 +12,12 @@ namespace {
 using testing_rig::Input;
 using testing_rig::Rig;
 
+// A picker table of the test's own: the options menu of the nephron
+// programs, kind 1, five items in the window (3,3)-(20,38).
+enum class TestPicker { kOptions = 1, kUnknown = 2 };
+constexpr PickerPreset kTestRows[] = {{TestPicker::kOptions, 5, 3, 3, 20, 38, "OPTIONS", false}};
+constexpr PickerTable kTestPickers{kTestRows};
+
 ItemTexts five_items() {
   ItemTexts items{};
   const char* texts[] = {"COMPARE with PREVIOUS DATA", "SAVE DATA", "REVIEW old DATA", "CHANGE parameter VALUES",
@@ -20,7 +26,7 @@ ItemTexts five_items() {
   return items;
 }
 
-// Screen rows of wholesim's options menu (kind 1, five items): item k on row 2k + 2.
+// Screen rows of the options menu (five items): item k on row 2k + 2.
 struct PickerCase {
   const char* name;
   std::vector<Input> inputs;
@@ -60,7 +66,7 @@ TEST(ChoosePicker, SelectionRules) {
     rig.script(c.inputs);
     ItemTexts items = five_items();
     float choice = -1;
-    choose_option(rig.machine(), choice, 1, wholesim_pickers, items);
+    choose_option(rig.machine(), choice, TestPicker::kOptions, kTestPickers, items);
     EXPECT_EQ(choice, c.expected);
     EXPECT_FALSE(rig.script_left()) << "returned before its last input";
   }
@@ -72,7 +78,7 @@ TEST(ChoosePicker, WorksFromTheKeyboardWithoutAMouse) {
   rig.script({Key(kDown), Key(kDown), Key(kDown), Key(kEnter)});
   ItemTexts items = five_items();
   float choice = 0;
-  choose_option(rig.machine(), choice, 1, wholesim_pickers, items);
+  choose_option(rig.machine(), choice, TestPicker::kOptions, kTestPickers, items);
   EXPECT_EQ(choice, 4);
 }
 
@@ -82,7 +88,7 @@ TEST(ChoosePicker, DrawsFrameTitleItemsAndMarker) {
   rig.script({Key(kDown), Key(kEnter)});
   ItemTexts items = five_items();
   float choice = 0;
-  choose_option(rig.machine(), choice, 1, wholesim_pickers, items);
+  choose_option(rig.machine(), choice, TestPicker::kOptions, kTestPickers, items);
   // After the call the marker stands on item 2; the window stays drawn.
   EXPECT_NE(rig.row(2).find("OPTIONS"), std::string::npos) << rig.row(2);
   EXPECT_EQ(rig.text(4, 5, 28), " COMPARE with PREVIOUS DATA ");
@@ -99,92 +105,16 @@ TEST(ChoosePicker, DrawsFrameTitleItemsAndMarker) {
   EXPECT_EQ(rig.machine().screen.background(), 1);
 }
 
-TEST(ChoosePicker, SetPickersListTheSetNames) {
-  using namespace testing_rig;
-  ItemTexts names{};
-  names[1] = "Control";
-  for (int k = 2; k <= 6; ++k) names[k] = "Experiment " + std::to_string(k - 1);
-  for (float kind : {3.0f, 4.0f, 5.0f}) {
-    Rig rig;
-    rig.script({Key(kDown), Key(kDown), Key(kDown), Key(kEnter)});
-    ItemTexts items = five_items();
-    float choice = 0;
-    choose_option(rig.machine(), choice, kind, wholesim_pickers, items, names);
-    EXPECT_EQ(choice, 4);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(items[k], names[k]);
-    EXPECT_EQ(rig.text(10, 12, 14), "<Experiment 3>");
-    EXPECT_EQ(rig.text(4, 12, 9), " Control ");
-  }
-}
-
-// Every program's kinds: going down past the end returns the number of item
-// rows, and the title stands on the frame row above the window.
-TEST(ChoosePicker, EveryProgramsKinds) {
-  using namespace testing_rig;
-  struct KindCase {
-    const PickerTable* table;
-    float kind;
-    int rows;
-    const char* title;
-  };
-  const KindCase cases[] = {
-      {&wholesim_pickers, 1, 5, "OPTIONS"},        {&wholesim_pickers, 2, 6, "CHANGE"},
-      {&wholesim_pickers, 3, 6, "SAVE AS"},        {&wholesim_pickers, 4, 6, "COMPARE WITH"},
-      {&wholesim_pickers, 5, 6, "FIRST DATA SET"}, {&wholesim_pickers, 6, 6, "DATA OPTIONS"},
-      {&wholesim_pickers, 7, 6, "OPTIONS"},        {&tailsim_pickers, 1, 5, "OPTIONS"},
-      {&tailsim_pickers, 2, 4, "CHANGE"},          {&tailsim_pickers, 3, 6, "SAVE AS"},
-      {&tailsim_pickers, 4, 6, "COMPARE WITH"},    {&tailsim_pickers, 5, 6, "FIRST DATA SET"},
-      {&tailsim_pickers, 6, 4, "OPTIONS"},         {&earlysim_pickers, 1, 5, "OPTIONS"},
-      {&earlysim_pickers, 2, 5, "CHANGE"},         {&earlysim_pickers, 3, 6, "SAVE AS"},
-      {&earlysim_pickers, 4, 6, "COMPARE WITH"},   {&earlysim_pickers, 5, 6, "FIRST DATA SET"},
-      {&tuftsim_pickers, 1, 5, "OPTIONS"},         {&tuftsim_pickers, 2, 5, "CHANGE"},
-      {&tuftsim_pickers, 3, 6, "SAVE AS"},         {&tuftsim_pickers, 4, 6, "COMPARE WITH"},
-      {&tuftsim_pickers, 5, 6, "FIRST DATA SET"},  {&bufsim_pickers, 1, 4, "OPTIONS"},
-      {&bufsim_pickers, 2, 4, "CHANGE"},           {&bufsim_pickers, 3, 5, "SAVE AS"},
-      {&waypick_pickers, 1, 7, "PROGRAM OPTIONS"}, {&salutor_pickers, 1, 5, "OPTIONS"},
-  };
-  ItemTexts names{};
-  for (int k = 1; k <= 9; ++k) names[k] = "Set " + std::to_string(k);
-  for (const KindCase& c : cases) {
-    SCOPED_TRACE(std::string(c.title) + " kind " + std::to_string(static_cast<int>(c.kind)));
-    Rig rig;
-    std::vector<Input> inputs(10, Key(kDown));
-    inputs.push_back(Key(kEnter));
-    rig.script(inputs);
-    ItemTexts items{};
-    for (int k = 1; k <= 9; ++k) items[k] = "Item " + std::to_string(k);
-    float choice = 0;
-    choose_option(rig.machine(), choice, c.kind, *c.table, items, names);
-    EXPECT_EQ(choice, c.rows);
-    EXPECT_NE(rig.row(2).find(c.title), std::string::npos) << rig.row(2);
-  }
-}
-
-TEST(ChoosePicker, BufsimSelectsTheSixteenColourModeFirst) {
-  using namespace testing_rig;
+TEST(ChoosePicker, AKindTheTableHasNoRowForIsRunTimeError5) {
   Rig rig;
-  rig.machine().screen.set_mode(platform::ScreenMode::kFourColour);
-  rig.script({Key(kEnter)});
   ItemTexts items = five_items();
   float choice = 0;
-  choose_option(rig.machine(), choice, 1, bufsim_pickers, items);
-  EXPECT_EQ(rig.machine().screen.mode(), platform::ScreenMode::kSixteenColour);
-  EXPECT_EQ(choice, 1);
-  EXPECT_EQ(rig.text(4, 5, 28), "<COMPARE with PREVIOUS DATA>");
-}
-
-TEST(ChoosePicker, WaypickDropsOnePendingKey) {
-  using namespace testing_rig;
-  Rig rig;
-  // A key typed ahead is already in the buffer when the menu opens.
-  // Without the drop it would choose item 1 at once.
-  rig.machine().keyboard.push(kEnter);
-  rig.script({Key(kDown), Key(kEnter)});
-  ItemTexts items{};
-  for (int k = 1; k <= 7; ++k) items[k] = "Program " + std::to_string(k);
-  float choice = 0;
-  choose_option(rig.machine(), choice, 1, waypick_pickers, items);
-  EXPECT_EQ(choice, 2);
+  try {
+    choose_option(rig.machine(), choice, TestPicker::kUnknown, kTestPickers, items);
+    ADD_FAILURE() << "returned";
+  } catch (const platform::RunError& error) {
+    EXPECT_EQ(error.number, 5);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The "<MORE DATA>" prompt and the "<PREVIOUS SCREEN>" / "<CONTINUE>" bar of
 // the result pages.
 #include "dialogs/dialogs.h"
+#include "dialogs/input_wait.h"
 #include "platform/keys.h"
 
 namespace dialogs {
@@ -20,6 +21,19 @@ void show_bar(platform::Screen& screen, float bar_selection) {
   screen.color(15, 1);
 }
 
+// The mouse is polled in the round a key comes too, and a button down then
+// is held to its release before the key is taken.
+constexpr WaitRule kHoldingKeyRound{.mouse_polled_with_a_key = true};
+
+// A press on rows 24-25 left of mouse column 38 goes back, right of 54 goes
+// on; anywhere else it stands for nothing.
+char zone_command(const platform::MousePoll& pressed) {
+  if (pressed.row <= 23) return 0;
+  if (pressed.column > 54) return kGoOn;
+  if (pressed.column < 38) return kBack;
+  return 0;
+}
+
 }  // namespace
 
 void more_data_prompt(platform::Machine& machine) {
@@ -29,19 +43,7 @@ void more_data_prompt(platform::Machine& machine) {
   screen.print("<MORE DATA>");
   screen.color(15, 1);
   machine.toolkit.show_mouse();
-  bool ended = false;
-  while (!ended) {
-    ended = !machine.inkey().empty();
-    platform::MousePoll poll = machine.toolkit.poll_mouse();
-    if (poll.left) {
-      ended = true;
-      while (poll.left) {
-        machine.idle();
-        poll = machine.toolkit.poll_mouse();
-      }
-    }
-    if (!ended) machine.idle();
-  }
+  wait_key_or_click(machine, {}, kHoldingKeyRound);
   machine.toolkit.hide_mouse();
 }
 
@@ -53,27 +55,10 @@ bool previous_continue_bar(platform::Machine& machine) {
   // What the wait ends with: a key as read, or what a press in a zone stands for.
   char command = 0;
   for (;;) {
-    std::string key;
-    command = 0;
-    int press_row = 0;
-    int press_column = 0;
-    while (key.empty() && command == 0) {
-      key = machine.inkey();
-      platform::MousePoll poll = machine.toolkit.poll_mouse();
-      if (poll.left) {
-        press_row = poll.row;
-        press_column = poll.column;
-        while (poll.left) {
-          machine.idle();
-          poll = machine.toolkit.poll_mouse();
-        }
-      }
-      if (key.empty() && press_row > 23) {
-        if (press_column > 54) command = kGoOn;
-        if (press_column < 38) command = kBack;
-      }
-      if (key.empty() && command == 0) machine.idle();
-    }
+    const KeyOrClick input = wait_key_or_click(
+        machine, [](const Click& click) { return zone_command(click.pressed) != 0; }, kHoldingKeyRound);
+    const std::string& key = input.key;
+    command = input.clicked() ? zone_command(input.click.pressed) : 0;
     if (key == platform::keys::kLeft) {
       bar_selection = 0;
       show_bar(screen, bar_selection);

@@ -16,7 +16,7 @@ int title_column(const BoxCoords& box, int title_length, TitleRule rule) {
     case TitleRule::kPlusTwo: return platform::round_half_even(centred) + 2;
     case TitleRule::kPlusOne: return platform::round_half_even(centred) + 1;
     case TitleRule::kPlusZero: return platform::round_half_even(centred);
-    case TitleRule::kSalutor: return platform::round_half_even(fits ? centred + 1 : centred);
+    case TitleRule::kPlusOneWhenItFits: return platform::round_half_even(fits ? centred + 1 : centred);
   }
   return 1;
 }
@@ -71,7 +71,7 @@ std::vector<std::string> wrap_text(std::string_view text, int width, int max_lin
   return lines;
 }
 
-std::string show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box, float /*unused*/,
+std::string show_text_box(platform::Machine& machine, std::string_view text, const BoxCoords& box,
                           std::string_view title, const TextBoxStyle& style) {
   platform::Screen& screen = machine.screen;
   const int x1 = 8 * box.left - 3;

@@ -15,7 +15,7 @@ constexpr BoxCoords kBox{3, 3, 15, 35};  // width 31
 
 TEST(TextBox, DrawsTwoFramesAroundTheBox) {
   Rig rig;
-  show_text_box(rig.machine(), "Hello", kBox, 0, "", kSimulationBox);
+  show_text_box(rig.machine(), "Hello", kBox, "", kTitlePlusTwoBox);
   const platform::Screen& screen = rig.machine().screen;
   // clang-format off
   for (auto [x, y] : {std::pair{21, 21}, {283, 21}, {21, 123}, {283, 123}, {150, 21}, {21, 70},
@@ -42,13 +42,13 @@ TEST(TextBox, TitleColumnPerProgram) {
       {TitleRule::kPlusTwo, 15, 13},
       {TitleRule::kPlusOne, 16, 11},
       {TitleRule::kPlusZero, 16, 10},
-      {TitleRule::kSalutor, 16, 12},  // 11.5 rounds to 12
-      {TitleRule::kSalutor, 15, 12},
+      {TitleRule::kPlusOneWhenItFits, 16, 12},  // 11.5 rounds to 12
+      {TitleRule::kPlusOneWhenItFits, 15, 12},
       {TitleRule::kPlusTwo, 31, 5},   // exactly the width still fits
       {TitleRule::kPlusTwo, 33, 6},   // wider than the box: centred on the screen, 3.5 to 4
       {TitleRule::kPlusOne, 33, 5},
       {TitleRule::kPlusZero, 33, 4},
-      {TitleRule::kSalutor, 33, 4},
+      {TitleRule::kPlusOneWhenItFits, 33, 4},
       {TitleRule::kPlusZero, 35, 2},  // 2.5 rounds to 2
   };
   // clang-format on
@@ -61,12 +61,13 @@ TEST(TextBox, TitleIsPrintedOnTheTopRowInYellowThenColoursReset) {
   const struct {
     TextBoxStyle style;
     int column;
-  } cases[] = {{kSimulationBox, 12}, {kTutorialBox, 11}, {kPlainBox, 10}, {kSalutorBox, 12}};
+  } cases[] = {
+      {kTitlePlusTwoBox, 12}, {kFrameKeepingBox, 11}, {kCentredTitleBox, 10}, {kTitlePlusOneWhenItFitsBox, 12}};
   const std::string title = " WE CAN CONTROL ";  // 16 characters
   for (const auto& c : cases) {
     Rig rig;
     rig.machine().screen.color(15, 1);
-    show_text_box(rig.machine(), "x", kBox, 0, title, c.style);
+    show_text_box(rig.machine(), "x", kBox, title, c.style);
     EXPECT_EQ(rig.text(3, c.column, 16), title);
     EXPECT_EQ(rig.text(3, c.column + 1, 1), "W");
     EXPECT_EQ(rig.colours(3, c.column + 1)->fg, 14);
@@ -78,7 +79,7 @@ TEST(TextBox, TitleIsPrintedOnTheTopRowInYellowThenColoursReset) {
 TEST(TextBox, EmptyTitleKeepsTheCallersColours) {
   Rig rig;
   rig.machine().screen.color(11, 1);
-  show_text_box(rig.machine(), "Cyan", kBox, 0, "", kSimulationBox);
+  show_text_box(rig.machine(), "Cyan", kBox, "", kTitlePlusTwoBox);
   EXPECT_EQ(rig.machine().screen.foreground(), 11);
   EXPECT_EQ(rig.colours(5, 5)->fg, 11);
   EXPECT_EQ(rig.machine().screen.point(150, 21), 11);  // the frame, too
@@ -87,7 +88,7 @@ TEST(TextBox, EmptyTitleKeepsTheCallersColours) {
 TEST(TextBox, TitleLongerThanTheScreenIsCutToFit) {
   Rig rig;
   const std::string title(50, 'T');
-  show_text_box(rig.machine(), "x", kBox, 0, title, kSimulationBox);
+  show_text_box(rig.machine(), "x", kBox, title, kTitlePlusTwoBox);
   // 40 characters would start at column 2 and run onto the next row: the
   // title fills columns 2 to 40 and nothing of it reaches row 4.
   EXPECT_EQ(rig.text(3, 2, 39), std::string(39, 'T'));
@@ -95,7 +96,7 @@ TEST(TextBox, TitleLongerThanTheScreenIsCutToFit) {
   EXPECT_EQ(rig.text(4, 5, 30), std::string(30, ' '));
 
   Rig plain;
-  show_text_box(plain.machine(), "x", kBox, 0, title, kPlainBox);
+  show_text_box(plain.machine(), "x", kBox, title, kCentredTitleBox);
   EXPECT_EQ(plain.row(3), std::string(40, 'T'));
   EXPECT_EQ(plain.text(4, 5, 30), std::string(30, ' '));
 }
@@ -136,7 +137,7 @@ TEST(TextBox, TextStopsAtTheBottomRow) {
   std::string text;
   for (int i = 1; i <= 20; ++i) text += "line " + std::to_string(i) + "|";
   const BoxCoords box{3, 3, 10, 35};  // text rows 5 to 10
-  show_text_box(rig.machine(), text, box, 0, "", kSimulationBox);
+  show_text_box(rig.machine(), text, box, "", kTitlePlusTwoBox);
   EXPECT_EQ(rig.text(5, 5, 6), "line 1");
   EXPECT_EQ(rig.text(10, 5, 6), "line 6");
   EXPECT_NE(rig.text(11, 5, 6), "line 7") << "printed on the frame row";
@@ -145,7 +146,7 @@ TEST(TextBox, TextStopsAtTheBottomRow) {
 
 TEST(TextBox, ForcedBreaksOnTheScreen) {
   Rig rig;
-  show_text_box(rig.machine(), "A||B|  C", kBox, 0, "", kSimulationBox);
+  show_text_box(rig.machine(), "A||B|  C", kBox, "", kTitlePlusTwoBox);
   EXPECT_EQ(rig.text(5, 5, 2), "A ");
   EXPECT_EQ(rig.text(6, 5, 2), "  ");
   EXPECT_EQ(rig.text(7, 5, 2), "B ");
@@ -155,7 +156,7 @@ TEST(TextBox, ForcedBreaksOnTheScreen) {
 TEST(TextBox, LongWordIsBrokenOnTheScreen) {
   Rig rig;
   const BoxCoords box{3, 3, 15, 12};  // width 8, text columns 5 to 12
-  show_text_box(rig.machine(), "Reabsorption stops", box, 0, "", kSimulationBox);
+  show_text_box(rig.machine(), "Reabsorption stops", box, "", kTitlePlusTwoBox);
   EXPECT_EQ(rig.text(5, 5, 8), "Reabsorp");
   EXPECT_EQ(rig.text(6, 5, 8), "tion    ");
   EXPECT_EQ(rig.text(7, 5, 8), "stops   ");
@@ -163,7 +164,7 @@ TEST(TextBox, LongWordIsBrokenOnTheScreen) {
 
 TEST(TextBox, TutorialBoxKeepsItsFrameInTheCommonBlock) {
   Rig rig;
-  show_text_box(rig.machine(), "x", kBox, 0, "", kTutorialBox);
+  show_text_box(rig.machine(), "x", kBox, "", kFrameKeepingBox);
   const platform::CommonBlock& common = rig.machine().common;
   EXPECT_EQ(common.box_frame_x1, 21);
   EXPECT_EQ(common.box_frame_x2, 283);
@@ -171,7 +172,7 @@ TEST(TextBox, TutorialBoxKeepsItsFrameInTheCommonBlock) {
   EXPECT_EQ(common.box_frame_y2, 123);
 
   Rig other;
-  show_text_box(other.machine(), "x", kBox, 0, "", kSimulationBox);
+  show_text_box(other.machine(), "x", kBox, "", kTitlePlusTwoBox);
   EXPECT_EQ(other.machine().common.box_frame_x2, 0);
 }
 

@@ -11,19 +11,6 @@ namespace {
 
 int text_length(std::string_view text) { return static_cast<int>(text.size()); }
 
-// The platform's number text with its sign position turned into `form`.
-std::string in_form(const std::string& signed_text, ValueForm form) {
-  switch (form) {
-    case ValueForm::kValue: return signed_text + " ";
-    case ValueForm::kSignPosition: return signed_text;
-    case ValueForm::kWithoutSign: return signed_text.substr(1);
-    case ValueForm::kDigitsAndBlank: return signed_text.substr(1) + " ";
-    case ValueForm::kWithoutLeadingBlanks:
-      return signed_text.substr(std::min(signed_text.find_first_not_of(' '), signed_text.size()));
-  }
-  return signed_text;
-}
-
 // The value with `decimals` decimals in the platform's number form: the
 // sign position, no zero before the point, no trailing zeros or point. The
 // single widens to a double exactly and printf rounds it correctly, halves
@@ -43,11 +30,6 @@ std::string rounded_text(float value, int decimals) {
 
 }  // namespace
 
-std::string value_text(float value, ValueForm form) {
-  // number_text gives every single a defined form, " Inf" and " NaN" too.
-  return in_form(platform::number_text(value), form);
-}
-
 std::string fitted_value_text(float value, ValueForm form, int width) {
   std::string text = value_text(value, form);
   if (text_length(text) <= width) return text;
@@ -60,7 +42,7 @@ std::string fitted_value_text(float value, ValueForm form, int width) {
   const auto point = number.find('.');
   if (!std::isfinite(value) || number.find('E') != std::string::npos || point == std::string::npos) return text;
   for (int decimals = static_cast<int>(number.size() - point) - 2; decimals >= 0; --decimals) {
-    text = in_form(rounded_text(value, decimals), form);
+    text = platform::text_in_form(rounded_text(value, decimals), form);
     if (text_length(text) <= width) return text;
   }
   return text;

@@ -20,20 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/numbers.h"
 #include "platform/screen.h"
 
 namespace dialogs {
 
-// The text forms a value is shown in.
-enum class ValueForm {
-  kValue,                 // number text and one blank
-  kSignPosition,          // number text: the sign position and the digits
-  kWithoutSign,           // number text without its sign position, no blank
-  kDigitsAndBlank,        // number text without its sign position, one blank
-  kWithoutLeadingBlanks,  // number text without leading blanks (a minus stays)
-};
-
-std::string value_text(float value, ValueForm form);
+// The text forms a value is shown in are the platform's number forms.
+using platform::value_text;
+using platform::ValueForm;
 
 // The value's text in `form` in at most `width` cells: as value_text gives
 // it where that fits; otherwise without its trailing blank, then with fewer

@@ -2,30 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "platform/readback.h"
 
 namespace dialogs {
 namespace {
-
-TEST(ValueText, Forms) {
-  struct Case {
-    float value;
-    ValueForm form;
-    const char* text;
-  };
-  const float inf = std::numeric_limits<float>::infinity();
-  for (const Case& c :
-       {Case{100, ValueForm::kValue, " 100 "}, Case{-2.5f, ValueForm::kValue, "-2.5 "},
-        Case{100, ValueForm::kWithoutSign, "100"}, Case{-169.1f, ValueForm::kWithoutSign, "169.1"},
-        Case{4.4f, ValueForm::kWithoutLeadingBlanks, "4.4"}, Case{-4.4f, ValueForm::kWithoutLeadingBlanks, "-4.4"},
-        Case{-4.4f, ValueForm::kSignPosition, "-4.4"}, Case{4.4f, ValueForm::kSignPosition, " 4.4"},
-        Case{0.85f, ValueForm::kValue, " .85 "}, Case{-inf, ValueForm::kWithoutSign, "Inf"},
-        Case{std::numeric_limits<float>::quiet_NaN(), ValueForm::kValue, " NaN "}}) {
-    EXPECT_EQ(value_text(c.value, c.form), c.text) << c.value;
-  }
-}
 
 // A value that does not fit its cells is rounded to the digits that fit,
 // never cut through them and never left ending on a bare point.

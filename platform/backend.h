@@ -38,9 +38,6 @@ class Backend {
   virtual int default_drive() = 0;  // 0 = A
   virtual bool program_present(std::string_view run_name) = 0;
   virtual void on_handover(std::string_view from, std::string_view to, bool chained) = 0;
-  // A page of text lost this end because its box had no rows left for it. A
-  // student sees nothing of it; the headless backend keeps it for the tests.
-  virtual void on_text_cut(std::string_view lost) { (void)lost; }
 };
 
 }  // namespace platform

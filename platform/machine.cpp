@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/keys.h"
@@ -340,6 +343,12 @@ void Machine::chain_program(std::string_view run_name) {
 
 void Machine::end_suite() { throw HandOver{std::string(), false}; }
 
-void Machine::report_text_cut(std::string_view lost) { backend_.on_text_cut(lost); }
+void Machine::report_text_cut(std::string_view lost) {
+  if (text_cut_observer_) text_cut_observer_(lost);
+}
+
+void Machine::set_text_cut_observer(std::function<void(std::string_view lost)> observer) {
+  text_cut_observer_ = std::move(observer);
+}
 
 }  // namespace platform

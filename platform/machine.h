@@ -162,8 +162,11 @@ class Machine {
   [[noreturn]] void chain_program(std::string_view run_name);  // keeps the common block
   [[noreturn]] void end_suite();
 
-  // A page that could not show all of its text reports what it lost.
+  // A page that could not show all of its text reports what it lost. A
+  // student sees nothing of it; tests and the replay tool attach an
+  // observer to hear of it (none is attached by default).
   void report_text_cut(std::string_view lost);
+  void set_text_cut_observer(std::function<void(std::string_view lost)> observer);
 
   Backend& backend() { return backend_; }
 
@@ -179,6 +182,7 @@ class Machine {
   std::string program_name_;
   std::string program_dir_;
   std::function<bool(std::string_view)> registered_;
+  std::function<void(std::string_view)> text_cut_observer_;
 };
 
 }  // namespace platform

@@ -55,6 +55,21 @@ std::string number_text(float value) {
   return text;
 }
 
+std::string text_in_form(const std::string& signed_text, ValueForm form) {
+  switch (form) {
+    case ValueForm::kValue: return signed_text + " ";
+    case ValueForm::kSignPosition: return signed_text;
+    case ValueForm::kWithoutSign: return signed_text.substr(1);
+    case ValueForm::kDigitsAndBlank: return signed_text.substr(1) + " ";
+    case ValueForm::kWithoutLeadingBlanks:
+      return signed_text.substr(std::min(signed_text.find_first_not_of(' '), signed_text.size()));
+  }
+  return signed_text;
+}
+
+// number_text gives every single a defined form, " Inf" and " NaN" too.
+std::string value_text(float value, ValueForm form) { return text_in_form(number_text(value), form); }
+
 namespace {
 
 // The characters of the number a text begins with, ready for strtof/strtod;

@@ -13,6 +13,18 @@ namespace platform {
 // ("1E-08", "1.234568E+07"); -0 prints as " 0". No trailing blank.
 std::string number_text(float value);
 
+// The text forms a program shows a number in, all made from number_text.
+enum class ValueForm {
+  kValue,                 // number text and one blank (as printing adds)
+  kSignPosition,          // number text: the sign position and the digits
+  kWithoutSign,           // number text without its sign position, no blank
+  kDigitsAndBlank,        // number text without its sign position, one blank
+  kWithoutLeadingBlanks,  // number text without leading blanks (a minus stays)
+};
+std::string value_text(float value, ValueForm form);
+// A text in number_text's form (sign position first) turned into `form`.
+std::string text_in_form(const std::string& signed_text, ValueForm form);
+
 // The number a text begins with: blanks skipped wherever they stand ("1 0"
 // is 10), optional sign, digits, one point, optional exponent; stops at the
 // first other character that cannot continue it; 0 when none; overflow

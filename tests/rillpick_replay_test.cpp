@@ -24,7 +24,9 @@ class TutorialStandIn : public platform::Program {
     machine_.screen.cls();
     machine_.screen.locate(1, 1);
     machine_.screen.print(machine_.program_name() + " stand-in");
-    for (;;) tutorials::wait_continue_button(machine_, 1, 2, {}, tutorials::EscapeRule::kLeavesForMenu);
+    for (;;)
+      tutorials::wait_continue_button(machine_, 1, tutorials::ContinueMode::kEraseLabel, {},
+                                      tutorials::EscapeRule::kLeavesForMenu);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "menus/rillpick/rillpick.h"
 
+#include "menus/rillpick/answer_presets.h"
 #include "suite/run_names.h"
 
 namespace rillpick {
@@ -25,7 +26,7 @@ constexpr std::string_view kTutorials[kChainedItems] = {suite::kPipelab, suite::
 }  // namespace
 
 Rillpick::Rillpick(platform::Machine& machine)
-    : machine_(machine), kit_(machine, tutorials::rillpick_answers, tutorials::EscapeRule::kIsAKey) {}
+    : machine_(machine), kit_(machine, kAnswers, tutorials::EscapeRule::kIsAKey) {}
 
 void Rillpick::title_page() {
   platform::Screen& screen = machine_.screen;
@@ -45,13 +46,13 @@ void Rillpick::title_page() {
   screen.print("mechanisms causing water");
   screen.locate(17, 7);
   screen.print("movement in the kidney.");
-  kit_.continue_button(0);  // clears the whole screen
+  kit_.continue_button(tutorials::ContinueMode::kClearFromRow);  // clears the whole screen
 }
 
 void Rillpick::introduction() {
   kit_.box_coords = kIntroductionBox;
-  kit_.page(kIntroduction, kIntroductionTitle, 0);
-  kit_.page(kIntroductionContinued, kIntroductionContinuedTitle, 0);
+  kit_.page(kIntroduction, kIntroductionTitle, tutorials::ContinueMode::kClearFromRow);
+  kit_.page(kIntroductionContinued, kIntroductionContinuedTitle, tutorials::ContinueMode::kClearFromRow);
 }
 
 void Rillpick::menu_note() {
@@ -88,7 +89,7 @@ void Rillpick::main() {
 
   menu_note();
   choice_ = 0;
-  choice_ = kit_.ask(1, {kMenuItems[0], kMenuItems[1], kMenuItems[2], kMenuItems[3]});
+  choice_ = kit_.ask(Picker::kMenu, {kMenuItems[0], kMenuItems[1], kMenuItems[2], kMenuItems[3]});
   screen.cls();
   const int item = static_cast<int>(choice_);
   if (item >= 1 && item <= kChainedItems) {

@@ -42,7 +42,7 @@ constexpr std::string_view kPressAnyKey = "(Press any key to continue)";
 
 Salutor::Salutor(platform::Machine& machine) : machine_(machine) {}
 
-void Salutor::wait_any_key(float /*unused*/) {
+void Salutor::wait_any_key() {
   machine_.screen.locate(23, 6);
   machine_.screen.print(kPressAnyKey);
   machine_.inkey();  // a key typed ahead must not skip the page
@@ -60,30 +60,31 @@ void Salutor::title_screen() {
   screen.color(15, 1);
   screen.box(32, 24, 264, 144, 14);
   screen.box(30, 22, 266, 146, 14);
-  wait_any_key(0);
+  wait_any_key();
 }
 
 void Salutor::introduction() {
   box_coords_ = {3, 3, 14, 37};
-  dialogs::show_text_box(machine_, kIntroduction, box_coords_, 0, " INTRODUCTION ", dialogs::kSalutorBox);
-  wait_any_key(0);
+  dialogs::show_text_box(machine_, kIntroduction, box_coords_, " INTRODUCTION ", dialogs::kTitlePlusOneWhenItFitsBox);
+  wait_any_key();
   box_coords_ = {3, 3, 15, 37};
-  dialogs::show_text_box(machine_, kIntroductionContinued, box_coords_, 0, " INTRODUCTION CONT'D ",
-                         dialogs::kSalutorBox);
-  wait_any_key(0);
+  dialogs::show_text_box(machine_, kIntroductionContinued, box_coords_, " INTRODUCTION CONT'D ",
+                         dialogs::kTitlePlusOneWhenItFitsBox);
+  wait_any_key();
 }
 
 void Salutor::menu_pages() {
   box_coords_ = {3, 3, 18, 37};
-  dialogs::show_text_box(machine_, kChoosingOptions, box_coords_, 0, " CHOOSING MENU OPTIONS ", dialogs::kSalutorBox);
-  wait_any_key(0);
-  dialogs::show_text_box(machine_, kSelectedOption, box_coords_, 0, " CHOOSING MENU OPTIONS CONT'D",
-                         dialogs::kSalutorBox);
-  wait_any_key(0);
+  dialogs::show_text_box(machine_, kChoosingOptions, box_coords_, " CHOOSING MENU OPTIONS ",
+                         dialogs::kTitlePlusOneWhenItFitsBox);
+  wait_any_key();
+  dialogs::show_text_box(machine_, kSelectedOption, box_coords_, " CHOOSING MENU OPTIONS CONT'D",
+                         dialogs::kTitlePlusOneWhenItFitsBox);
+  wait_any_key();
   box_coords_ = {3, 3, 12, 37};
-  dialogs::show_text_box(machine_, kChoosingStep2, box_coords_, 0, " CHOOSING MENU OPTIONS CONT'D",
-                         dialogs::kSalutorBox);
-  wait_any_key(0);
+  dialogs::show_text_box(machine_, kChoosingStep2, box_coords_, " CHOOSING MENU OPTIONS CONT'D",
+                         dialogs::kTitlePlusOneWhenItFitsBox);
+  wait_any_key();
 }
 
 void Salutor::draw_choice_menu() {
@@ -100,16 +101,16 @@ void Salutor::draw_choice_menu() {
   screen.print("CHOICE?");
 }
 
-void Salutor::practice_menu_options(float& chosen_item, float& kind) {
+void Salutor::practice_menu_options(float& chosen_item, Picker& kind) {
   machine_.screen.cls();
-  kind = 1;
+  kind = Picker::kPracticeMenu;
   item_text_[1] = "Option 1";
   item_text_[2] = "Option 2";
   item_text_[3] = "Option 3";
   item_text_[4] = "Option 4";
   item_text_[5] = "Continue to Program Menu";
   for (;;) {
-    dialogs::choose_option(machine_, chosen_item, kind, dialogs::salutor_pickers, item_text_);
+    dialogs::choose_option(machine_, chosen_item, kind, kPickers, item_text_);
     if (chosen_item == 5) return;
     platform::Screen& screen = machine_.screen;
     screen.cls();
@@ -141,7 +142,7 @@ void Salutor::main() {
         break;  // back to the menu pages
       }
       if (first == '2') {
-        float kind = 1;
+        Picker kind = Picker::kPracticeMenu;
         practice_menu_options(practice_choice_, kind);
         machine_.run_program(suite::kWaypick);
       }

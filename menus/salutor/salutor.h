@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
+#include "menus/salutor/picker_presets.h"
 #include "platform/machine.h"
 #include "platform/program.h"
 
@@ -17,8 +18,8 @@ class Salutor : public platform::Program {
   void main() override;  // salutor_main
 
   // Exposed for tests: the pages and the menu steps.
-  void wait_any_key(float unused);
-  void practice_menu_options(float& chosen_item, float& kind);
+  void wait_any_key();
+  void practice_menu_options(float& chosen_item, Picker& kind);
 
  private:
   void title_screen();

@@ -217,7 +217,7 @@ TEST(Salutor, WaitAnyKeyDropsAKeyTypedAhead) {
   Salutor program(alone.machine());
   alone.machine().keyboard.push("q");
   alone.script({Snapshot(), Key("k")});
-  program.wait_any_key(0);
+  program.wait_any_key();
   EXPECT_FALSE(alone.script_left());
   EXPECT_TRUE(alone.machine().keyboard.empty());
   EXPECT_EQ(alone.snapshot(0).text(23, 6, 27), "(Press any key to continue)");
@@ -236,10 +236,10 @@ TEST(Salutor, PracticeWaitTakesAKeyTypedAhead) {
   });
   rig.script({Key(kDown), Key(kDown), Key(kDown), Key(kDown), Key(kEnter)});
   float chosen = 0;
-  float kind = 9;
+  Picker kind{9};
   program.practice_menu_options(chosen, kind);
   EXPECT_EQ(chosen, 5);
-  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(kind, Picker::kPracticeMenu);
   EXPECT_FALSE(rig.script_left());
 }
 

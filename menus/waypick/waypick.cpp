@@ -1,5 +1,6 @@
 #include "menus/waypick/waypick.h"
 
+#include "menus/waypick/picker_presets.h"
 #include "suite/run_names.h"
 
 namespace waypick {
@@ -50,7 +51,7 @@ bool Waypick::disk_prompt_handler(const platform::RunError& error) {
   disk_number_ = std::string(disk_number_of(item));
   disk_prompt_text_ = disk_prompt(item, drive_letter_);
   box_coords_ = {3, 3, 15, 35};
-  dialogs::show_text_box(machine_, disk_prompt_text_, box_coords_, 0, "ERROR", dialogs::kPlainBox);
+  dialogs::show_text_box(machine_, disk_prompt_text_, box_coords_, "ERROR", dialogs::kCentredTitleBox);
   machine_.inkey();  // a key typed before the prompt was shown does not answer it
   machine_.wait_key();
   machine_.screen.cls();
@@ -66,7 +67,7 @@ void Waypick::main() {
   machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
   machine_.screen.cls();
   for (int k = 1; k <= kQuitItem; ++k) item_text_[k] = std::string(kMenuItems[k - 1]);
-  dialogs::choose_option(machine_, choice_, 1, dialogs::waypick_pickers, item_text_);
+  dialogs::choose_option(machine_, choice_, Picker::kProgramOptions, kPickers, item_text_);
   machine_.screen.cls();
   const int item = static_cast<int>(choice_);
   if (item == kQuitItem) machine_.end_suite();

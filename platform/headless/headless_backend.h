@@ -61,8 +61,6 @@ class HeadlessBackend : public Backend {
   // each one out as it happens).
   static constexpr std::size_t kKeptHandovers = 16;
   const std::vector<HandoverRecord>& handovers() const { return handovers_; }
-  // The ends of texts that pages could not show, in order.
-  const std::vector<std::string>& cut_texts() const { return cut_texts_; }
   long long idle_steps() const { return idle_steps_; }
 
   // --- Backend ---
@@ -77,7 +75,6 @@ class HeadlessBackend : public Backend {
   int default_drive() override { return drive_; }
   bool program_present(std::string_view run_name) override;
   void on_handover(std::string_view from, std::string_view to, bool chained) override;
-  void on_text_cut(std::string_view lost) override { cut_texts_.emplace_back(lost); }
 
  private:
   enum class StepKind { kKey, kMove, kPress, kRelease, kWait, kAction };
@@ -106,7 +103,6 @@ class HeadlessBackend : public Backend {
   int drive_ = 2;
   std::set<std::string, std::less<>> missing_;
   std::vector<HandoverRecord> handovers_;
-  std::vector<std::string> cut_texts_;
   std::ostream* log_ = nullptr;
 };
 

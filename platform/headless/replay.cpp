@@ -388,6 +388,8 @@ int run_script(std::istream& script, std::ostream& out, std::ostream& err, const
   }
 
   Machine machine(backend);
+  std::vector<std::string> cut_texts;
+  machine.set_text_cut_observer([&cut_texts](std::string_view lost) { cut_texts.emplace_back(lost); });
   SuiteEnd end;
   int status = 0;
   try {
@@ -400,7 +402,7 @@ int run_script(std::istream& script, std::ostream& out, std::ostream& err, const
   }
   // A page that lost text is a fault of the program, not of the script: the
   // run goes on, and what was lost is told on standard error.
-  for (const std::string& lost : backend.cut_texts()) {
+  for (const std::string& lost : cut_texts) {
     err << "replay: a page lost the end of its text: \"" << lost.substr(0, 60) << (lost.size() > 60 ? "..." : "")
         << "\"\n";
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
+#include "menus/waypick/picker_presets.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_view.h"
@@ -110,7 +111,7 @@ float choose_from_program_menu(Machine& machine) {
   dialogs::ItemTexts items;
   for (int k = 1; k <= 7; ++k) items[static_cast<std::size_t>(k)] = "Item " + std::to_string(k);
   float choice = 0;
-  dialogs::choose_option(machine, choice, 1, dialogs::waypick_pickers, items);
+  dialogs::choose_option(machine, choice, waypick::Picker::kProgramOptions, waypick::kPickers, items);
   return choice;
 }
 

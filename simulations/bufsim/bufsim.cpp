@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/numbers.h"
+#include "simulations/bufsim/picker_presets.h"
 #include "suite/run_names.h"
 
 namespace bufsim {
@@ -126,7 +127,7 @@ void Bufsim::options_menu() {
   item_text_[2] = "SAVE DATA";
   item_text_[3] = "CHANGE parameter VALUES";
   item_text_[4] = "QUIT";
-  dialogs::choose_option(machine_, options_choice_, 1, dialogs::bufsim_pickers, item_text_, data_set_names_);
+  dialogs::choose_option(machine_, options_choice_, Picker::kOptions, kPickers, item_text_, data_set_names_);
   if (chosen(options_choice_, kQuit)) machine_.run_program(suite::kWaypick);
 }
 
@@ -148,7 +149,7 @@ void Bufsim::bufsim_run_model() {
     platform::Screen& screen = machine_.screen;
     screen.print_line("SORRY, BUT YOUR SUBJECT'S VALUES ARE");
     screen.print_line("PLAYING HAVOC WITH MY CIRCUITS");
-    dialogs::wait_continue_click(machine_, 1, dialogs::ContinueStyle::kBufsim);
+    dialogs::wait_continue_click(machine_, 1, dialogs::ContinueStyle::kLabelInColoursInForce);
     failure_code_ = 1;
     screen.cls();
     return;
@@ -171,7 +172,7 @@ void Bufsim::bufsim_change_parameters() {
     item_text_[4] = "RUN MODEL again";
     // Its own choice: the options menu's choice must stay 3 so that the
     // main program runs the model again.
-    dialogs::choose_option(machine_, change_choice_, 2, dialogs::bufsim_pickers, item_text_, data_set_names_);
+    dialogs::choose_option(machine_, change_choice_, Picker::kChange, kPickers, item_text_, data_set_names_);
     if (change_choice_ == kRunModelAgain) return;
     float which = change_choice_ + 1;
     bufsim_ask_parameters(which);
@@ -179,7 +180,7 @@ void Bufsim::bufsim_change_parameters() {
 }
 
 void Bufsim::bufsim_save_data_set() {
-  dialogs::choose_option(machine_, options_choice_, 3, dialogs::bufsim_pickers, item_text_, data_set_names_);
+  dialogs::choose_option(machine_, options_choice_, Picker::kSaveAs, kPickers, item_text_, data_set_names_);
   const int k = platform::round_half_even(options_choice_);
   for (int v = 1; v < kValues; ++v) {
     bufsim_data_sets_[k][v] = bufsim_data_sets_[0][v];

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "simulations/bufsim/bufsim_test_support.h"
+#include "simulations/bufsim/test_support.h"
 
 namespace bufsim::test_support {
 namespace {

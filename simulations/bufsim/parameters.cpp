@@ -9,7 +9,7 @@
 namespace bufsim {
 namespace {
 
-constexpr auto kContinue = dialogs::ContinueStyle::kBufsim;
+constexpr auto kContinue = dialogs::ContinueStyle::kLabelInColoursInForce;
 
 // A line of a range message, then on to the next row.
 void message_line(platform::Screen& screen, std::string_view line) {

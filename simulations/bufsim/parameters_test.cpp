@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "simulations/bufsim/bufsim_test_support.h"
+#include "simulations/bufsim/test_support.h"
 
 namespace bufsim::test_support {
 namespace {

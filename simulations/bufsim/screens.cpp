@@ -10,7 +10,7 @@
 namespace bufsim {
 namespace {
 
-constexpr auto kContinue = dialogs::ContinueStyle::kBufsim;
+constexpr auto kContinue = dialogs::ContinueStyle::kLabelInColoursInForce;
 constexpr int kInk = 3;  // every text, glyph and line of the 4-colour screens
 
 constexpr std::string_view kIntroductionLines[] = {"A program for studying the", "roles of the bicarbonate and",
@@ -101,7 +101,7 @@ void Bufsim::bufsim_show_introduction() {
   // The pages of the other simulations, but "<CONTINUE>" in the colours in
   // force, which are 7 on 1 here.
   for (const dialogs::Page& page : kIntroductionPages) {
-    dialogs::show_text_box(machine_, page.text, page.box, 0, page.title, dialogs::kPlainBox);
+    dialogs::show_text_box(machine_, page.text, page.box, page.title, dialogs::kCentredTitleBox);
     screen.color(7, 1);
     dialogs::wait_continue_click(machine_, 1, kContinue);
   }

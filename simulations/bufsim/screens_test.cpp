@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "simulations/bufsim/bufsim_test_support.h"
+#include "simulations/bufsim/test_support.h"
 
 namespace bufsim::test_support {
 namespace {

@@ -5,11 +5,22 @@
 namespace datasets {
 
 namespace {
-// Picker kinds every nephron simulation's table holds.
-constexpr float kSaveAsPicker = 3;
-constexpr float kCompareWithPicker = 4;
-constexpr float kFirstDataSetPicker = 5;
+
+// clang-format off
+constexpr dialogs::PickerPreset kSetPickerRows[] = {
+    {SetPicker::kSaveAs,       6, 3, 10, 20, 30, "SAVE AS",        true},
+    {SetPicker::kCompareWith,  6, 3, 10, 20, 30, "COMPARE WITH",   true},
+    {SetPicker::kFirstDataSet, 6, 3, 10, 20, 30, "FIRST DATA SET", true},
+};
+// clang-format on
+
+void choose_set(platform::Machine& machine, float& choice, SetPicker picker, const DataSetProgram& program) {
+  dialogs::choose_option(machine, choice, picker, set_pickers, *program.item_text, *program.set_names);
+}
+
 }  // namespace
+
+const dialogs::PickerTable set_pickers{kSetPickerRows};
 
 dialogs::ItemTexts build_data_set_names() {
   dialogs::ItemTexts names{};
@@ -34,16 +45,14 @@ int item_to_set(float item) {
 
 void save_data_set(platform::Machine& machine, DataSetTable& table, const DataSetProgram& program,
                    float& options_choice) {
-  dialogs::choose_option(machine, options_choice, kSaveAsPicker, *program.pickers, *program.item_text,
-                         *program.set_names);
+  choose_set(machine, options_choice, SetPicker::kSaveAs, program);
   table.copy_set(0, item_to_set(options_choice), program.rows);
   options_choice = 0;
 }
 
 void compare_data_sets(platform::Machine& machine, const DataSetProgram& program, float& options_choice) {
   float set_choice = 0;
-  dialogs::choose_option(machine, set_choice, kCompareWithPicker, *program.pickers, *program.item_text,
-                         *program.set_names);
+  choose_set(machine, set_choice, SetPicker::kCompareWith, program);
   machine.screen.cls();
   const int first_set = 0;
   const int second_set = item_to_set(set_choice);
@@ -54,11 +63,9 @@ void compare_data_sets(platform::Machine& machine, const DataSetProgram& program
 void review_data_sets(platform::Machine& machine, const DataSetProgram& program, float& options_choice) {
   float set_choice = 0;
   machine.screen.cls();
-  dialogs::choose_option(machine, set_choice, kFirstDataSetPicker, *program.pickers, *program.item_text,
-                         *program.set_names);
+  choose_set(machine, set_choice, SetPicker::kFirstDataSet, program);
   const int first_set = item_to_set(set_choice);
-  dialogs::choose_option(machine, set_choice, kCompareWithPicker, *program.pickers, *program.item_text,
-                         *program.set_names);
+  choose_set(machine, set_choice, SetPicker::kCompareWith, program);
   const int second_set = item_to_set(set_choice);
   machine.screen.cls();
   program.show_stored_side(first_set);

@@ -1,8 +1,8 @@
 // The data-set handling the nephron simulations share: the set names of the
 // set pickers, the labels of the result screens, the item-to-set rule and the
-// three handlers of the options menu (save, compare, review). Each program
-// passes what differs (its row count, its picker table, its screens) as a
-// DataSetProgram; the handlers are written once.
+// three handlers of the options menu (save, compare, review) with their set
+// pickers. Each program passes what differs (its row count, its screens) as
+// a DataSetProgram; the handlers are written once.
 #pragma once
 
 #include <array>
@@ -28,9 +28,13 @@ DataSetLabels build_data_set_labels(bool with_current = true);
 // A set picker's item: item 1 ("Control") is set 6, item k is set k - 1.
 int item_to_set(float item);
 
+// The set pickers, the same in the four programs (kinds 3 to 5 in each
+// program's numbering of its pickers).
+enum class SetPicker { kSaveAs = 3, kCompareWith = 4, kFirstDataSet = 5 };
+extern const dialogs::PickerTable set_pickers;
+
 struct DataSetProgram {
   int rows = 0;  // rows a save copies
-  const dialogs::PickerTable* pickers = nullptr;
   dialogs::ItemTexts* item_text = nullptr;
   const dialogs::ItemTexts* set_names = nullptr;
   // The current run on its first screen in comparison mode (no wait).

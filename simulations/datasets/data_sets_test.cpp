@@ -45,7 +45,6 @@ class HandlersTest : public ::testing::Test {
   HandlersTest() {
     for (int row = 1; row <= 32; ++row) table.at(0, row) = static_cast<float>(row);
     program.rows = 31;
-    program.pickers = &dialogs::tailsim_pickers;
     program.item_text = &item_text;
     program.set_names = &names;
     program.show_current_side = [this] { calls.push_back("current"); };

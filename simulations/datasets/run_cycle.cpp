@@ -7,8 +7,6 @@ namespace datasets {
 namespace {
 
 constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
-constexpr float kOptionsMenu = 1;
-constexpr float kChangeAfterFailure = 2;
 
 constexpr std::string_view kOptionsItems[] = {"COMPARE with PREVIOUS DATA", "SAVE DATA", "REVIEW old DATA",
                                               "CHANGE parameter VALUES", "QUIT"};
@@ -69,7 +67,7 @@ void NephronSimulation::run_step() {
 
 void NephronSimulation::options_menu() {
   for (std::size_t i = 0; i < std::size(kOptionsItems); ++i) item_text_[i + 1] = std::string(kOptionsItems[i]);
-  dialogs::choose_option(machine_, options_choice_, kOptionsMenu, *table_.pickers, item_text_);
+  dialogs::choose_option(machine_, options_choice_, table_.options_menu, *table_.pickers, item_text_);
   if (chosen(options_choice_, kQuit)) machine_.run_program(suite::kWaypick);
 }
 
@@ -89,7 +87,7 @@ void NephronSimulation::change_parameters() {
     machine_.screen.cls();
     for (int i = 0; i < inputs; ++i) item_text_[i + 1] = std::string(table_.change_items[i]);
     item_text_[inputs + 1] = std::string(kRunModelAgain);
-    const float kind = failure_code() > 0 ? kChangeAfterFailure : table_.change_kind_after_success;
+    const dialogs::Kind kind = failure_code() > 0 ? table_.change_after_failure : table_.change_after_success;
     float choice = 0;
     dialogs::choose_option(machine_, choice, kind, *table_.pickers, item_text_);
     const int item = platform::round_half_even(choice);

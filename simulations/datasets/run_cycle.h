@@ -20,15 +20,17 @@ namespace datasets {
 // The options menu's items, the same in the four programs.
 enum OptionsItem { kCompare = 1, kSave, kReview, kChangeValues, kQuit };
 
-// What the run cycle of a program holds of its own.
+// What the run cycle of a program holds of its own: its picker table and
+// the kinds in it that the cycle opens.
 struct CycleTable {
   const dialogs::PickerTable* pickers;
+  dialogs::Kind options_menu;
+  // The change menu after a failed run ("CHANGE") and after a successful one.
+  dialogs::Kind change_after_failure;
+  dialogs::Kind change_after_success;
   // The change menu's items: the inputs, asked as the parameter dialog's
   // `which` 2, 3, ...; "RUN MODEL again" follows them.
   std::span<const std::string_view> change_items;
-  // The change menu's picker kind after a successful run; after a failed
-  // run it is kind 2, "CHANGE".
-  float change_kind_after_success;
 };
 
 class NephronSimulation : public platform::Program {

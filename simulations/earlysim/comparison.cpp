@@ -13,7 +13,6 @@ void EarlysimScreens::show_comparison(float first_set, float second_set) {
 datasets::DataSetProgram EarlysimScreens::data_set_program() {
   datasets::DataSetProgram program;
   program.rows = kRows;
-  program.pickers = &dialogs::earlysim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
   program.show_current_side = [this] { earlysim_show_diagram(2); };

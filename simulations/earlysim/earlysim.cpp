@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "simulations/earlysim/picker_presets.h"
+
 namespace earlysim {
 namespace {
 
@@ -11,7 +13,11 @@ constexpr std::string_view kSetLabelData[] = {"Current", "1", "2", "3", "4", "5"
 
 constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "AFFERENT arteriolar RESISTANCE",
                                              "EFFERENT arteriolar RESISTANCE", "RATE OF Na-H EXCHANGE"};
-constexpr datasets::CycleTable kCycle{&dialogs::earlysim_pickers, kChangeItems, 1};
+constexpr datasets::CycleTable kCycle{.pickers = &kPickers,
+                                      .options_menu = Picker::kOptions,
+                                      .change_after_failure = Picker::kChange,
+                                      .change_after_success = Picker::kOptions,
+                                      .change_items = kChangeItems};
 
 }  // namespace
 

@@ -57,7 +57,7 @@ std::span<const dialogs::Page> introduction_pages() { return kPages; }
 
 void EarlysimScreens::earlysim_show_introduction() {
   dialogs::show_title_page(machine_, {kTitle, kTitleLines});
-  dialogs::show_pages(machine_, kPages, dialogs::kSimulationBox, box_coords_);
+  dialogs::show_pages(machine_, kPages, dialogs::kTitlePlusTwoBox, box_coords_);
 }
 
 }  // namespace earlysim

@@ -290,7 +290,6 @@ void TailsimScreens::show_comparison(float first_set, float second_set) {
 datasets::DataSetProgram TailsimScreens::data_set_program() {
   datasets::DataSetProgram program;
   program.rows = data_sets_.rows();
-  program.pickers = &dialogs::tailsim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
   program.show_current_side = [this] { tailsim_show_diagram(2); };

@@ -4,12 +4,17 @@
 #include <string_view>
 
 #include "simulations/datasets/round_decimals.h"
+#include "simulations/tailsim/picker_presets.h"
 
 namespace tailsim {
 namespace {
 
 constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "PLASMA ALDOSTERONE level", "PLASMA ADH level"};
-constexpr datasets::CycleTable kCycle{&dialogs::tailsim_pickers, kChangeItems, 6};
+constexpr datasets::CycleTable kCycle{.pickers = &kPickers,
+                                      .options_menu = Picker::kOptions,
+                                      .change_after_failure = Picker::kChangeAfterFailure,
+                                      .change_after_success = Picker::kChangeAfterSuccess,
+                                      .change_items = kChangeItems};
 
 }  // namespace
 

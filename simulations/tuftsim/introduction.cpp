@@ -58,7 +58,7 @@ std::span<const dialogs::Page> introduction_pages() { return kPages; }
 
 void Tuftsim::tuftsim_show_introduction() {
   dialogs::show_title_page(machine_, {kTitle, kTitleLines});
-  dialogs::show_pages(machine_, kPages, dialogs::kPlainBox, box_coords_);
+  dialogs::show_pages(machine_, kPages, dialogs::kCentredTitleBox, box_coords_);
 }
 
 }  // namespace tuftsim

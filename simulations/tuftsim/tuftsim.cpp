@@ -6,6 +6,7 @@
 
 #include "platform/numbers.h"
 #include "simulations/datasets/round_decimals.h"
+#include "simulations/tuftsim/picker_presets.h"
 
 namespace tuftsim {
 namespace {
@@ -18,7 +19,11 @@ constexpr std::uint16_t kMembraneLineStyleData = 0xF0F0;
 constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "AFFERENT arteriolar RESISTANCE",
                                              "EFFERENT arteriolar RESISTANCE", "FILTRATION COEFFICIENT"};
 // The change menu is titled "CHANGE" whether or not the last run failed.
-constexpr datasets::CycleTable kCycle{&dialogs::tuftsim_pickers, kChangeItems, 2};
+constexpr datasets::CycleTable kCycle{.pickers = &kPickers,
+                                      .options_menu = Picker::kOptions,
+                                      .change_after_failure = Picker::kChange,
+                                      .change_after_success = Picker::kChange,
+                                      .change_items = kChangeItems};
 
 }  // namespace
 
@@ -63,7 +68,6 @@ void Tuftsim::store_results() {
 datasets::DataSetProgram Tuftsim::data_set_program() {
   datasets::DataSetProgram program;
   program.rows = kRows;
-  program.pickers = &dialogs::tuftsim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
   program.show_current_side = [this] { tuftsim_show_diagram(2); };

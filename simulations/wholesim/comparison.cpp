@@ -97,7 +97,6 @@ void WholesimScreens::wholesim_show_comparison(float first_set, float second_set
 datasets::DataSetProgram WholesimScreens::data_set_program() {
   datasets::DataSetProgram program;
   program.rows = 46;
-  program.pickers = &dialogs::wholesim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
   program.show_current_side = [this] { wholesim_show_total_nephron(2); };

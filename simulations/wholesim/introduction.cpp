@@ -57,7 +57,7 @@ std::span<const dialogs::Page> introduction_pages() { return kPages; }
 
 void WholesimScreens::wholesim_show_introduction() {
   dialogs::show_title_page(machine_, {kTitle, kTitleLines});
-  dialogs::show_pages(machine_, kPages, dialogs::kSimulationBox, box_coords_);
+  dialogs::show_pages(machine_, kPages, dialogs::kTitlePlusTwoBox, box_coords_);
 }
 
 void WholesimScreens::show_model_limitation() {
@@ -70,7 +70,7 @@ void WholesimScreens::show_model_limitation() {
                          "when tubuloglomerular feedback is present and ADH levels are not at "
                          "control levels.||"
                          "Therefore, these data will not be displayed.",
-                         box_coords_, 0, " MODEL LIMITATION ", dialogs::kSimulationBox);
+                         box_coords_, " MODEL LIMITATION ", dialogs::kTitlePlusTwoBox);
 }
 
 }  // namespace wholesim

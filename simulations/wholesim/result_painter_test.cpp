@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "platform/readback.h"
-#include "simulations/wholesim/screen_fixture.h"
+#include "simulations/wholesim/test_screen_fixture.h"
 
 namespace wholesim {
 namespace {

@@ -2,6 +2,7 @@
 #include "simulations/wholesim/screens.h"
 
 #include "platform/numbers.h"
+#include "simulations/wholesim/picker_presets.h"
 
 namespace wholesim {
 
@@ -35,7 +36,7 @@ View view_of(float choice) {
 void WholesimScreens::choose_view(float& choice) {
   machine_.screen.cls();
   for (std::size_t i = 0; i < std::size(kViewItems); ++i) item_text_[i + 1] = std::string(kViewItems[i]);
-  dialogs::choose_option(machine_, choice, kViewMenu, dialogs::wholesim_pickers, item_text_);
+  dialogs::choose_option(machine_, choice, Picker::kViewMenu, kPickers, item_text_);
 }
 
 void WholesimScreens::show_view(View view) {

@@ -66,8 +66,6 @@ class WholesimScreens {
   const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
   const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
 
-  static constexpr float kViewMenu = 6;  // "DATA OPTIONS"
-
  private:
   // Side 1 or side 2 of a stored set's screen: the header, then the drawing.
   template <typename WholeScreen, typename SecondSide>

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "simulations/wholesim/screen_fixture.h"
+#include "simulations/wholesim/test_screen_fixture.h"
 #include "tests/support/dialog_rig.h"
 
 namespace wholesim {

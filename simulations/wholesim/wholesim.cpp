@@ -5,6 +5,7 @@
 
 #include "platform/numbers.h"
 #include "simulations/datasets/round_decimals.h"
+#include "simulations/wholesim/picker_presets.h"
 
 namespace wholesim {
 namespace {
@@ -15,7 +16,11 @@ constexpr std::string_view kSetLabelData[] = {"Current", "1", "2", "3", "4", "5"
 
 constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "PLASMA ALDOSTERONE level", "PLASMA ADH level",
                                              "RENAL NERVE ACTIVITY", "PLASMA RENIN ACTIVITY"};
-constexpr datasets::CycleTable kCycle{&dialogs::wholesim_pickers, kChangeItems, 7};
+constexpr datasets::CycleTable kCycle{.pickers = &kPickers,
+                                      .options_menu = Picker::kOptions,
+                                      .change_after_failure = Picker::kChangeAfterFailure,
+                                      .change_after_success = Picker::kChangeAfterSuccess,
+                                      .change_items = kChangeItems};
 
 }  // namespace
 

@@ -102,6 +102,7 @@ struct ScreenText {
 class Rig {
  public:
   explicit Rig(bool mouse = true) : machine_((backend_.set_mouse_present(mouse), backend_)) {
+    machine_.set_text_cut_observer([this](std::string_view lost) { cut_texts_.emplace_back(lost); });
     machine_.screen.set_mode(platform::ScreenMode::kSixteenColour);
     machine_.screen.color(15, 1);
     machine_.screen.cls();
@@ -111,11 +112,13 @@ class Rig {
   // text; a test that means a page to be cut says so with accept_cut_texts.
   ~Rig() {
     if (accept_cut_texts_) return;
-    for (const std::string& lost : backend_.cut_texts()) ADD_FAILURE() << "a page lost the end of its text: " << lost;
+    for (const std::string& lost : cut_texts_) ADD_FAILURE() << "a page lost the end of its text: " << lost;
   }
   Rig(const Rig&) = delete;
   Rig& operator=(const Rig&) = delete;
   void accept_cut_texts() { accept_cut_texts_ = true; }
+  // The ends of texts that pages could not show, in order.
+  const std::vector<std::string>& cut_texts() const { return cut_texts_; }
 
   platform::Machine& machine() { return machine_; }
   platform::HeadlessBackend& backend() { return backend_; }
@@ -151,6 +154,7 @@ class Rig {
   platform::HeadlessBackend backend_;
   platform::Machine machine_;
   std::vector<platform::Screen> snapshots_;
+  std::vector<std::string> cut_texts_;
   bool accept_cut_texts_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The "<CONTINUE>" button that closes every page of the water-movement
 // family, and the tutorials' way back to the menu.
+#include "dialogs/input_wait.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "suite/run_names.h"
@@ -13,31 +14,20 @@ namespace {
 // round it, judged by where the button comes up.
 bool on_button(int row, int column) { return column >= 13 && column <= 24 && row >= 24 && row <= 26; }
 
-// Polls the keyboard and the mouse until a key comes or a click is released
-// on the button; a click elsewhere is ignored and the wait goes on.
+// A key, or a click released on the button, which stands for a key that
+// is not ESC; a click elsewhere is ignored and the wait goes on.
 std::string wait_for_key_or_button(platform::Machine& machine) {
-  for (;;) {
-    std::string key = machine.inkey();
-    if (!key.empty()) return key;
-    platform::MousePoll poll = machine.toolkit.poll_mouse();
-    if (poll.left) {
-      while (poll.left) {
-        machine.idle();
-        poll = machine.toolkit.poll_mouse();
-      }
-      // A click on the button stands for a key that is not ESC.
-      if (on_button(poll.row, text_column_of(poll.column))) return " ";
-      continue;
-    }
-    machine.idle();
-  }
+  const dialogs::KeyOrClick input = dialogs::wait_key_or_click(machine, [](const dialogs::Click& click) {
+    return on_button(click.released.row, text_column_of(click.released.column));
+  });
+  return input.clicked() ? " " : input.key;
 }
 
 }  // namespace
 
 int text_column_of(int mouse_column) { return platform::round_half_even(mouse_column / 2.0); }
 
-void wait_continue_button(platform::Machine& machine, float row, float mode, const dialogs::BoxCoords& box_coords,
+void wait_continue_button(platform::Machine& machine, int row, ContinueMode mode, const dialogs::BoxCoords& box_coords,
                           EscapeRule escape) {
   platform::Screen& screen = machine.screen;
   screen.locate(25, 14);
@@ -66,16 +56,12 @@ void wait_continue_button(platform::Machine& machine, float row, float mode, con
     machine.chain_program(suite::kRillpick);
   }
 
-  const int cleared = platform::round_half_even(mode);
-  if (mode != static_cast<float>(cleared)) return;  // a mode between the three clears nothing
-  switch (cleared) {
-    case 0: {
-      const int r = platform::round_half_even(row);
-      screen.fill_box(0, 8 * (r - 1) - 1, platform::kScreenWidth, platform::kScreenHeight, 0);
-      screen.locate(r, 1);
+  switch (mode) {
+    case ContinueMode::kClearFromRow:
+      screen.fill_box(0, 8 * (row - 1) - 1, platform::kScreenWidth, platform::kScreenHeight, 0);
+      screen.locate(row, 1);
       break;
-    }
-    case 1: {
+    case ContinueMode::kEraseBox: {
       platform::CommonBlock& block = machine.common;
       block.box_frame_x1 = static_cast<float>(8 * box_coords.left - 5);
       block.box_frame_x2 = static_cast<float>(8 * box_coords.right + 5);
@@ -85,11 +71,11 @@ void wait_continue_button(platform::Machine& machine, float row, float mode, con
                       static_cast<int>(block.box_frame_x2), static_cast<int>(block.box_frame_y2), 0);
       break;
     }
-    case 2:
+    case ContinueMode::kEraseLabel:
       screen.locate(25, 14);
       screen.print("          ");
       break;
-    default: break;
+    case ContinueMode::kClearNothing: break;
   }
 }
 

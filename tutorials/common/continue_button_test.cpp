@@ -22,7 +22,7 @@ struct Waited {
   std::optional<platform::HandOver> handover;
 };
 
-Waited wait(Rig& rig, float row, float mode, EscapeRule escape, const dialogs::BoxCoords& box = {3, 3, 16, 37}) {
+Waited wait(Rig& rig, int row, ContinueMode mode, EscapeRule escape, const dialogs::BoxCoords& box = {3, 3, 16, 37}) {
   Waited waited;
   try {
     wait_continue_button(rig.machine(), row, mode, box, escape);
@@ -43,7 +43,7 @@ TEST(TextColumnOf, HalvesRoundingHalvesToEven) {
 TEST(ContinueButton, ShowsTheLabelInGreyThenWhiteAgain) {
   Rig rig;
   rig.script({Snapshot(), Key(" ")});
-  wait(rig, 1, 3, EscapeRule::kLeavesForMenu);
+  wait(rig, 1, ContinueMode::kClearNothing, EscapeRule::kLeavesForMenu);
   EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
   EXPECT_EQ(rig.snapshot(0).colours(25, 15)->fg, 7);
   EXPECT_EQ(rig.snapshot(0).colours(25, 15)->bg, 0);  // shown as the background, blue
@@ -65,18 +65,18 @@ TEST(ContinueButton, ClicksCountByTheirReleaseCell) {
     SCOPED_TRACE(std::to_string(c.mouse_column) + " on row " + std::to_string(c.row));
     Rig rig;
     rig.backend().click(pixel_x(c.mouse_column), pixel_y(c.row));
-    EXPECT_EQ(wait(rig, 1, 3, EscapeRule::kLeavesForMenu).returned, c.ends);
+    EXPECT_EQ(wait(rig, 1, ContinueMode::kClearNothing, EscapeRule::kLeavesForMenu).returned, c.ends);
   }
   // Pressed on the button and released off it is no click on it; pressed off
   // and released on it is.
   Rig off;
   off.backend().press(pixel_x(30), pixel_y(25));
   off.backend().release(pixel_x(30), pixel_y(20));
-  EXPECT_FALSE(wait(off, 1, 3, EscapeRule::kLeavesForMenu).returned);
+  EXPECT_FALSE(wait(off, 1, ContinueMode::kClearNothing, EscapeRule::kLeavesForMenu).returned);
   Rig on;
   on.backend().press(pixel_x(30), pixel_y(20));
   on.backend().release(pixel_x(30), pixel_y(25));
-  EXPECT_TRUE(wait(on, 1, 3, EscapeRule::kLeavesForMenu).returned);
+  EXPECT_TRUE(wait(on, 1, ContinueMode::kClearNothing, EscapeRule::kLeavesForMenu).returned);
 }
 
 TEST(ContinueButton, KeysThatEndTheWait) {
@@ -98,7 +98,7 @@ TEST(ContinueButton, KeysThatEndTheWait) {
     Rig rig;
     for (const std::string& key : c.typed_ahead) rig.machine().keyboard.push(key);
     rig.script(c.inputs);
-    EXPECT_EQ(wait(rig, 1, 3, EscapeRule::kLeavesForMenu).returned, c.ends);
+    EXPECT_EQ(wait(rig, 1, ContinueMode::kClearNothing, EscapeRule::kLeavesForMenu).returned, c.ends);
   }
 }
 
@@ -109,7 +109,7 @@ TEST(ContinueButton, AButtonHeldAtTheStartCountsWhereItIsReleased) {
     rig.backend().press(pixel_x(30), pixel_y(10));
     rig.machine().idle();  // the button goes down before the wait begins
     rig.backend().release(pixel_x(30), pixel_y(row));
-    EXPECT_EQ(wait(rig, 1, 3, EscapeRule::kLeavesForMenu).returned, row == 25) << row;
+    EXPECT_EQ(wait(rig, 1, ContinueMode::kClearNothing, EscapeRule::kLeavesForMenu).returned, row == 25) << row;
   }
 }
 
@@ -118,13 +118,13 @@ TEST(ContinueButton, EscLeavesATutorialForTheMenu) {
   rig.machine().screen.locate(5, 5);
   rig.machine().screen.print("some page");
   rig.script({Key(kEsc)});
-  const Waited waited = wait(rig, 1, 1, EscapeRule::kLeavesForMenu);
+  const Waited waited = wait(rig, 1, ContinueMode::kEraseBox, EscapeRule::kLeavesForMenu);
   ASSERT_TRUE(waited.handover.has_value());
   EXPECT_EQ(waited.handover->to, "rillpick");
   EXPECT_TRUE(waited.handover->chained);
   EXPECT_EQ(rig.machine().common.returning_from_tutorial, 1);
   EXPECT_EQ(rig.now().rows(1, 25), std::string(25, '\n'));
-  // Nothing after the chain ran: mode 1 would have written the frame.
+  // Nothing after the chain ran: kEraseBox would have written the frame.
   EXPECT_EQ(rig.machine().common.box_frame_x1, 0);
 }
 
@@ -141,7 +141,7 @@ TEST(ContinueButton, EscLeavesPageZeroClearForTheMenu) {
     }
     screen.set_pages(active, visible);
     rig.script({Key(kEsc)});
-    ASSERT_TRUE(wait(rig, 1, 1, EscapeRule::kLeavesForMenu).handover.has_value());
+    ASSERT_TRUE(wait(rig, 1, ContinueMode::kEraseBox, EscapeRule::kLeavesForMenu).handover.has_value());
     EXPECT_EQ(screen.active_page(), 0);
     EXPECT_EQ(screen.visible_page(), 0);
     for (int page : {0, active, visible}) {
@@ -154,7 +154,7 @@ TEST(ContinueButton, EscLeavesPageZeroClearForTheMenu) {
 TEST(ContinueButton, EscInTheMenuIsAKey) {
   Rig rig;
   rig.script({Key(kEsc)});
-  const Waited waited = wait(rig, 1, 2, EscapeRule::kIsAKey);
+  const Waited waited = wait(rig, 1, ContinueMode::kEraseLabel, EscapeRule::kIsAKey);
   EXPECT_TRUE(waited.returned);
   EXPECT_EQ(rig.machine().common.returning_from_tutorial, 0);
   EXPECT_EQ(rig.text(25, 14, 10), std::string(10, ' '));  // and the mode step followed
@@ -165,7 +165,7 @@ TEST(ContinueButton, EscWithTheMenuMissingEndsWithFileNotFound) {
   rig.backend().set_missing("rillpick", true);
   rig.script({Key(kEsc)});
   try {
-    wait_continue_button(rig.machine(), 1, 1, {3, 3, 16, 37}, EscapeRule::kLeavesForMenu);
+    wait_continue_button(rig.machine(), 1, ContinueMode::kEraseBox, {3, 3, 16, 37}, EscapeRule::kLeavesForMenu);
     ADD_FAILURE() << "returned";
   } catch (const platform::RunError& error) {
     EXPECT_EQ(error.number, 53);
@@ -179,33 +179,33 @@ TEST(ContinueButton, Modes) {
     rig.script({Key(" ")});
   };
   {
-    SCOPED_TRACE("mode 0, row 1: the whole screen");
+    SCOPED_TRACE("kClearFromRow, row 1: the whole screen");
     Rig rig;
     filled_rig(rig);
-    wait(rig, 1, 0, EscapeRule::kLeavesForMenu);
+    wait(rig, 1, ContinueMode::kClearFromRow, EscapeRule::kLeavesForMenu);
     EXPECT_EQ(rig.machine().screen.point(0, 0), 0);
     EXPECT_EQ(rig.machine().screen.point(319, 199), 0);
   }
   {
-    SCOPED_TRACE("mode 0, row 10: from the pixel row above row 10");
+    SCOPED_TRACE("kClearFromRow, row 10: from the pixel row above row 10");
     Rig rig;
     filled_rig(rig);
-    wait(rig, 10, 0, EscapeRule::kLeavesForMenu);
+    wait(rig, 10, ContinueMode::kClearFromRow, EscapeRule::kLeavesForMenu);
     EXPECT_EQ(rig.machine().screen.point(100, 70), 4);
     EXPECT_EQ(rig.machine().screen.point(100, 71), 0);
     EXPECT_EQ(rig.machine().screen.cursor_row(), 10);
     EXPECT_EQ(rig.machine().screen.cursor_column(), 1);
   }
   {
-    SCOPED_TRACE("mode 1: the last box's frame, 5 pixels round its cells");
+    SCOPED_TRACE("kEraseBox: the last box's frame, 5 pixels round its cells");
     Rig rig;
     filled_rig(rig);
     const dialogs::BoxCoords box{3, 3, 16, 37};
-    dialogs::show_text_box(rig.machine(), "text", box, 0, "", dialogs::kTutorialBox);
+    dialogs::show_text_box(rig.machine(), "text", box, "", dialogs::kFrameKeepingBox);
     const platform::CommonBlock& block = rig.machine().common;
     EXPECT_EQ((std::array{block.box_frame_x1, block.box_frame_x2, block.box_frame_y1, block.box_frame_y2}),
               (std::array{21.0f, 299.0f, 21.0f, 131.0f}));
-    wait(rig, 1, 1, EscapeRule::kLeavesForMenu, box);
+    wait(rig, 1, ContinueMode::kEraseBox, EscapeRule::kLeavesForMenu, box);
     EXPECT_EQ((std::array{block.box_frame_x1, block.box_frame_x2, block.box_frame_y1, block.box_frame_y2}),
               (std::array{19.0f, 301.0f, 19.0f, 133.0f}));
     for (auto [x, y] : {std::pair{19, 19}, {301, 133}, {150, 70}}) EXPECT_EQ(rig.machine().screen.point(x, y), 0);
@@ -214,19 +214,19 @@ TEST(ContinueButton, Modes) {
     }
   }
   {
-    SCOPED_TRACE("mode 2: only the label");
+    SCOPED_TRACE("kEraseLabel: only the label");
     Rig rig;
     filled_rig(rig);
-    wait(rig, 1, 2, EscapeRule::kLeavesForMenu);
+    wait(rig, 1, ContinueMode::kEraseLabel, EscapeRule::kLeavesForMenu);
     EXPECT_EQ(rig.text(25, 14, 10), std::string(10, ' '));
     EXPECT_EQ(rig.machine().screen.point(100, 100), 4);
     EXPECT_EQ(rig.machine().screen.point(8 * 24, 196), 4);  // the cell after the label
   }
   {
-    SCOPED_TRACE("any other mode clears nothing");
+    SCOPED_TRACE("kClearNothing");
     Rig rig;
     filled_rig(rig);
-    wait(rig, 1, 7, EscapeRule::kLeavesForMenu);
+    wait(rig, 1, ContinueMode::kClearNothing, EscapeRule::kLeavesForMenu);
     EXPECT_EQ(rig.text(25, 14, 10), "<CONTINUE>");
     EXPECT_EQ(rig.machine().screen.point(100, 100), 4);
   }
@@ -235,7 +235,7 @@ TEST(ContinueButton, Modes) {
 TEST(ContinueButton, WorksFromTheKeyboardWithoutAMouse) {
   Rig rig(/*mouse=*/false);
   rig.script({Key(kEnter)});
-  EXPECT_TRUE(wait(rig, 1, 3, EscapeRule::kLeavesForMenu).returned);
+  EXPECT_TRUE(wait(rig, 1, ContinueMode::kClearNothing, EscapeRule::kLeavesForMenu).returned);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // a number typed key by key, and the page the mouse pointer is drawn on.
 #include <algorithm>
 
+#include "dialogs/input_wait.h"
 #include "platform/keys.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
@@ -35,21 +36,10 @@ void wait_click_in_region(platform::Machine& machine, std::int16_t left, std::in
   platform::Toolkit& toolkit = machine.toolkit;
   toolkit.show_mouse();
   hit = 0;
-  platform::MousePoll poll = toolkit.poll_mouse();
-  while (!poll.left) {
-    machine.idle();
-    poll = toolkit.poll_mouse();
-  }
-  // Every poll while the button is held stores its cell, so the release's
-  // cell is what remains.
-  while (poll.left) {
-    col = static_cast<std::int16_t>(text_column_of(poll.column));
-    row = static_cast<std::int16_t>(poll.row);
-    machine.idle();
-    poll = toolkit.poll_mouse();
-  }
-  col = static_cast<std::int16_t>(text_column_of(poll.column));
-  row = static_cast<std::int16_t>(poll.row);
+  // Keys stay in the buffer; the cell is the one where the button came up.
+  const dialogs::KeyOrClick input = dialogs::wait_key_or_click(machine, {}, {.keys_end_the_wait = false});
+  col = static_cast<std::int16_t>(text_column_of(input.click.released.column));
+  row = static_cast<std::int16_t>(input.click.released.row);
   if (left <= col && col <= right && top <= row && row <= bottom) hit = 1;
   toolkit.hide_mouse();
 }

@@ -6,20 +6,20 @@ PageKit::PageKit(platform::Machine& machine, const AnswerTable& kinds, EscapeRul
     : machine_(machine), kinds_(kinds), escape_(escape) {}
 
 void PageKit::box_only(std::string_view text, std::string_view title) {
-  last_title_ =
-      title.empty() ? dialogs::TitleCells{} : dialogs::title_cells(box_coords, title, dialogs::kTutorialBox.title_rule);
-  const std::string lost = dialogs::show_text_box(machine_, text, box_coords, 0, title, dialogs::kTutorialBox);
+  last_title_ = title.empty() ? dialogs::TitleCells{}
+                              : dialogs::title_cells(box_coords, title, dialogs::kFrameKeepingBox.title_rule);
+  const std::string lost = dialogs::show_text_box(machine_, text, box_coords, title, dialogs::kFrameKeepingBox);
   if (!lost.empty()) machine_.report_text_cut(lost);
 }
 
-void PageKit::page(std::string_view text, std::string_view title, float mode) {
+void PageKit::page(std::string_view text, std::string_view title, ContinueMode mode) {
   box_only(text, title);
   continue_button(mode);
 }
 
-void PageKit::continue_button(float mode, float row) {
+void PageKit::continue_button(ContinueMode mode, int row) {
   wait_continue_button(machine_, row, mode, box_coords, escape_);
-  if (mode == 1) erase_title();
+  if (mode == ContinueMode::kEraseBox) erase_title();
 }
 
 void PageKit::erase_last_box() {
@@ -37,14 +37,14 @@ void PageKit::erase_title() {
   last_title_ = {};
 }
 
-float PageKit::ask(float kind, std::initializer_list<std::string_view> items) {
+float PageKit::ask(dialogs::Kind kind, std::initializer_list<std::string_view> items) {
   int k = 1;
   for (std::string_view item : items) item_text[static_cast<std::size_t>(k++)] = std::string(item);
   choose_answer(machine_, answer, kind, kinds_, item_text, box_coords);
   return answer;
 }
 
-float PageKit::ask(float kind, std::string_view question, std::initializer_list<std::string_view> items) {
+float PageKit::ask(dialogs::Kind kind, std::string_view question, std::initializer_list<std::string_view> items) {
   machine_.common.question_text = std::string(question);
   return ask(kind, items);
 }

@@ -1,7 +1,7 @@
 // The steps every script of the water-movement family is written in: a
-// *page* (a framed text box, then the continue button, mode 1 unless told),
-// a *box only*, *ask kind k* (the question picker), *clear below y* and
-// *erase to y*. The kit holds what the scripts keep between steps: the box
+// *page* (a framed text box, then the continue button, which erases the box
+// unless told otherwise), a *box only*, *ask kind k* (the question picker),
+// *clear below y* and *erase to y*. The kit holds what the scripts keep between steps: the box
 // rectangle (kept until set again), the picker's items (an ask sets only the
 // items it names, so the others keep their last text; a blank item is a row
 // like any other) and the last answer. question_text lives in the shared
@@ -36,18 +36,18 @@ class PageKit {
   float answer = 0;
 
   // The text box at box_coords, then the continue button (row 1, `mode`).
-  void page(std::string_view text, std::string_view title = {}, float mode = 1);
+  void page(std::string_view text, std::string_view title = {}, ContinueMode mode = ContinueMode::kEraseBox);
   // The text box alone.
   void box_only(std::string_view text, std::string_view title = {});
-  // The continue button; mode 1 erases the last box with its title.
-  void continue_button(float mode, float row = 1);
+  // The continue button; kEraseBox erases the last box with its title.
+  void continue_button(ContinueMode mode, int row = 1);
   // Erases the last text box as the chapters do by hand: its frame widened
   // by 2 more pixels (box_frame), and its title.
   void erase_last_box();
   // Sets items 1.. to `items` (the others keep their text), and the question
   // when one is given; returns the chosen item, also kept in `answer`.
-  float ask(float kind, std::initializer_list<std::string_view> items);
-  float ask(float kind, std::string_view question, std::initializer_list<std::string_view> items);
+  float ask(dialogs::Kind kind, std::initializer_list<std::string_view> items);
+  float ask(dialogs::Kind kind, std::string_view question, std::initializer_list<std::string_view> items);
   void clear_below(float y);
   void erase_to(float y);
 

@@ -11,6 +11,24 @@ namespace {
 
 using namespace dialogs::testing_rig;
 
+// A question kind of the test's own: five items on a cleared screen, the
+// question at (1, 1).
+enum class TestPicker { kClearScreen = 6 };
+constexpr AnswerPreset kTestRows[] = {{TestPicker::kClearScreen,
+                                       5,
+                                       0,
+                                       3,
+                                       3,
+                                       15,
+                                       38,
+                                       platform::WindowBorder::kBlank,
+                                       "",
+                                       {question_at(1, 1)},
+                                       true,
+                                       false}};
+constexpr AnswerTable kTestAnswers{kTestRows};
+constexpr AnswerTable kNoAnswers{};
+
 TEST(Join, PiecesWithNothingAdded) {
   const std::string side = "left";
   EXPECT_EQ(join("Okay ... add sucrose to the ", side, " side."), "Okay ... add sucrose to the left side.");
@@ -20,7 +38,7 @@ TEST(Join, PiecesWithNothingAdded) {
 
 TEST(PageKit, APageIsTheBoxThenTheButtonWhichErasesIt) {
   Rig rig;
-  PageKit kit(rig.machine(), sievelab_answers, EscapeRule::kLeavesForMenu);
+  PageKit kit(rig.machine(), kNoAnswers, EscapeRule::kLeavesForMenu);
   kit.box_coords = {3, 3, 10, 37};
   rig.script({Snapshot(), Key(" ")});
   kit.page("To review osmotic pressure relationships, we'll use an osmometer as our model system.", " TITLE ");
@@ -28,13 +46,13 @@ TEST(PageKit, APageIsTheBoxThenTheButtonWhichErasesIt) {
   EXPECT_EQ(shown.text(5, 5, 26), "To review osmotic pressure");
   EXPECT_EQ(shown.text(3, 17, 7), " TITLE ");
   EXPECT_EQ(shown.text(25, 14, 10), "<CONTINUE>");
-  EXPECT_EQ(rig.now().rows(1, 24), std::string(24, '\n'));  // mode 1 took the box and its title away
+  EXPECT_EQ(rig.now().rows(1, 24), std::string(24, '\n'));  // kEraseBox took the box and its title away
   EXPECT_EQ(rig.text(25, 14, 10), "<CONTINUE>");            // but not the label below it
 }
 
 TEST(PageKit, ErasingTheLastBoxByHandTakesItsTitleToo) {
   Rig rig;
-  PageKit kit(rig.machine(), pipelab_answers, EscapeRule::kLeavesForMenu);
+  PageKit kit(rig.machine(), kNoAnswers, EscapeRule::kLeavesForMenu);
   kit.box_coords = {2, 2, 22, 22};
   kit.box_only("Some text.", " TAKE HOME MESSAGE ");
   kit.erase_last_box();
@@ -44,12 +62,12 @@ TEST(PageKit, ErasingTheLastBoxByHandTakesItsTitleToo) {
 
 TEST(PageKit, OtherModesAndBoxOnly) {
   Rig rig;
-  PageKit kit(rig.machine(), sievelab_answers, EscapeRule::kLeavesForMenu);
+  PageKit kit(rig.machine(), kNoAnswers, EscapeRule::kLeavesForMenu);
   kit.box_coords = {16, 3, 23, 37};
   kit.box_only("Click on the side where you want to add the sucrose.");
   EXPECT_EQ(rig.text(18, 5, 17), "Click on the side");
   rig.script({Key(" ")});
-  kit.page("kept", "", 2);
+  kit.page("kept", "", ContinueMode::kEraseLabel);
   EXPECT_EQ(rig.text(18, 5, 4), "kept");  // the box stays, the label goes
   EXPECT_EQ(rig.text(25, 14, 10), std::string(10, ' '));
   EXPECT_EQ(kit.box_coords.top, 16);  // kept until set again
@@ -57,11 +75,11 @@ TEST(PageKit, OtherModesAndBoxOnly) {
 
 TEST(PageKit, AnAskSetsOnlyTheItemsItNames) {
   Rig rig;
-  PageKit kit(rig.machine(), tubelab_answers, EscapeRule::kLeavesForMenu);
+  PageKit kit(rig.machine(), kTestAnswers, EscapeRule::kLeavesForMenu);
   rig.script({Key(kEnter)});
-  kit.ask(6, "First?", {"one", "two", "three", "four", "five"});
+  kit.ask(TestPicker::kClearScreen, "First?", {"one", "two", "three", "four", "five"});
   rig.script({Key(kDown), Key(kDown), Key(kDown), Key(kEnter)});
-  EXPECT_EQ(kit.ask(6, "Second?", {"uno", "dos"}), 4);
+  EXPECT_EQ(kit.ask(TestPicker::kClearScreen, "Second?", {"uno", "dos"}), 4);
   EXPECT_EQ(kit.answer, 4);
   EXPECT_EQ(rig.machine().common.question_text, "Second?");
   EXPECT_EQ(rig.text(8, 6, 5), "three");
@@ -69,7 +87,7 @@ TEST(PageKit, AnAskSetsOnlyTheItemsItNames) {
   EXPECT_EQ(rig.text(4, 6, 3), "uno");
   // Without a question the last one stays.
   rig.script({Key(kEnter)});
-  kit.ask(6, {"again"});
+  kit.ask(TestPicker::kClearScreen, {"again"});
   EXPECT_EQ(rig.machine().common.question_text, "Second?");
   EXPECT_EQ(rig.text(1, 1, 7), "Second?");
 }
@@ -77,17 +95,17 @@ TEST(PageKit, AnAskSetsOnlyTheItemsItNames) {
 TEST(PageKit, APageThatLosesTextIsReported) {
   Rig rig;
   rig.accept_cut_texts();
-  PageKit kit(rig.machine(), sievelab_answers, EscapeRule::kLeavesForMenu);
+  PageKit kit(rig.machine(), kNoAnswers, EscapeRule::kLeavesForMenu);
   kit.box_coords = {16, 3, 18, 37};  // one row of text
   kit.box_only("First line.|Second line.");
   kit.box_only("Only one line.||");  // empty lines that find no row lose nothing
-  ASSERT_EQ(rig.backend().cut_texts().size(), 1u);
-  EXPECT_EQ(rig.backend().cut_texts()[0], "Second line.");
+  ASSERT_EQ(rig.cut_texts().size(), 1u);
+  EXPECT_EQ(rig.cut_texts()[0], "Second line.");
 }
 
 TEST(PageKit, ClearBelowAndEraseTo) {
   Rig rig;
-  PageKit kit(rig.machine(), sievelab_answers, EscapeRule::kLeavesForMenu);
+  PageKit kit(rig.machine(), kNoAnswers, EscapeRule::kLeavesForMenu);
   platform::Screen& screen = rig.machine().screen;
   screen.fill_box(0, 0, 319, 199, 4);
   kit.clear_below(119);

@@ -3,24 +3,22 @@
 // question printed above it.
 #include <string>
 
-#include "platform/numbers.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace tutorials {
 
 namespace {
 
-const AnswerPreset& find_preset(const AnswerTable& table, float kind) {
-  const int wanted = platform::round_half_even(kind);
+const AnswerPreset& find_preset(const AnswerTable& table, dialogs::Kind kind) {
   for (const AnswerPreset& preset : table.presets) {
-    if (preset.kind == wanted) return preset;
+    if (preset.kind.number == kind.number) return preset;
   }
-  throw platform::RunError{5, "choose_answer: no picker of kind " + std::to_string(wanted)};
+  throw platform::RunError{5, "choose_answer: no picker of kind " + std::to_string(kind.number)};
 }
 
 }  // namespace
 
-void choose_answer(platform::Machine& machine, float& answer, float kind, const AnswerTable& table,
+void choose_answer(platform::Machine& machine, float& answer, dialogs::Kind kind, const AnswerTable& table,
                    const dialogs::ItemTexts& item_text, const dialogs::BoxCoords& box_coords) {
   platform::Screen& screen = machine.screen;
   platform::Toolkit& toolkit = machine.toolkit;
@@ -48,7 +46,7 @@ void choose_answer(platform::Machine& machine, float& answer, float kind, const 
   }
   if (preset.topics_box) {
     toolkit.hide_mouse();
-    dialogs::show_text_box(machine, "", box_coords, 0, "TOPICS", dialogs::kTutorialBox);
+    dialogs::show_text_box(machine, "", box_coords, "TOPICS", dialogs::kFrameKeepingBox);
     toolkit.show_mouse();
   }
 

@@ -1,9 +1,9 @@
-// The dialogue routines of the water-movement family (the menu "rillpick"
-// and the four tutorials): the "<CONTINUE>" button with its escape to the
+// The dialogue routines of the water-movement family (its menu and the four
+// tutorials): the "<CONTINUE>" button with its escape to the
 // menu, the question picker, the click in a region of the screen, the
 // key-by-key number entry, the pointer's display page, and the small screen
 // and clock steps the scripts share. Each program passes its own table
-// (picker kinds) as data; the routines are written once. The family's shared
+// (question picker kinds) as data; the routines are written once. The family's shared
 // block is platform::CommonBlock (machine.common): the flag, the last text
 // box's frame, question_text and the last fluid level.
 #pragma once
@@ -30,19 +30,24 @@ int text_column_of(int mouse_column);
 // in the menu itself it is a key like any other.
 enum class EscapeRule { kLeavesForMenu, kIsAKey };
 
+// What the button clears once it is answered (the scripts' modes 0, 1, 2,
+// and any other).
+enum class ContinueMode {
+  kClearFromRow,  // from pixel row 8 (row - 1) - 1 down (row 1: the whole
+                  // screen), and the cursor at (row, 1)
+  kEraseBox,      // the last text box: box_frame becomes the frame of
+                  // box_coords widened by 5 pixels, filled with colour 0
+  kEraseLabel,    // only the label: ten blanks at (25, 14)
+  kClearNothing,
+};
+
 // "<CONTINUE>" at (25, 14) in 7 on 1 (then 15 on 1); one key typed ahead is
 // dropped. Waits for a key, or for a left click released on the button (text
 // columns 13 to 24, rows 24 to 26, judged by the release cell); a button held
 // when the wait starts counts at its release. In a tutorial ESC sets
 // returning_from_tutorial to 1, clears the screen and chains to the menu: it
-// does not return. Then, by mode:
-//   0  clear from pixel row 8 (row - 1) - 1 down (row 1: the whole screen) and
-//      put the cursor at (row, 1);
-//   1  erase the last text box: box_frame becomes the frame of box_coords
-//      widened by 5 pixels, and that rectangle is filled with colour 0;
-//   2  erase only the label (ten blanks at (25, 14));
-//   any other value clears nothing.
-void wait_continue_button(platform::Machine& machine, float row, float mode, const dialogs::BoxCoords& box_coords,
+// does not return. Then it clears what `mode` says.
+void wait_continue_button(platform::Machine& machine, int row, ContinueMode mode, const dialogs::BoxCoords& box_coords,
                           EscapeRule escape);
 
 // ---------------------------------------------------------------- question picker
@@ -58,8 +63,9 @@ struct QuestionLine {
 // (the window sits low, under a drawing), the window interior, its border
 // and title, the question lines, whether the screen is cleared first, and
 // whether an empty text box titled "TOPICS" is drawn round it at box_coords.
+// Each program names its kinds by an enum class of its own (dialogs::Kind).
 struct AnswerPreset {
-  int kind;
+  dialogs::Kind kind;
   int rows;
   int offset;
   int top, left, bottom, right;
@@ -74,19 +80,17 @@ struct AnswerTable {
   std::span<const AnswerPreset> presets;
 };
 
-// Every program's kinds.
-extern const AnswerTable pipelab_answers;
-extern const AnswerTable tubelab_answers;
-extern const AnswerTable sievelab_answers;
-extern const AnswerTable valvelab_answers;
-extern const AnswerTable rillpick_answers;
+// A question line at a screen position that prints whatever question_text
+// holds, and one of a fixed text.
+constexpr QuestionLine question_at(int row, int column) { return {row, column, {}, true}; }
+constexpr QuestionLine fixed_line(int row, int column, std::string_view text) { return {row, column, text, false}; }
 
 // Shows the picker of `kind` and returns the chosen item (1..n) in `answer`.
 // The question lines are printed after the window opens, in the current
 // colours; the window's frame and items stay on the screen afterwards. A
 // press on screen row offset + 2k + 2 picks item k. An unknown kind is
 // run-time error 5.
-void choose_answer(platform::Machine& machine, float& answer, float kind, const AnswerTable& table,
+void choose_answer(platform::Machine& machine, float& answer, dialogs::Kind kind, const AnswerTable& table,
                    const dialogs::ItemTexts& item_text, const dialogs::BoxCoords& box_coords);
 
 // ---------------------------------------------------------------- click region

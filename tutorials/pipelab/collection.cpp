@@ -206,7 +206,7 @@ void Collection::finish(float collected_flow) {
   }
   lab_.machine.common.last_fluid_level = s.surface;
   screen.set_pages(kFrontPage, kFrontPage);
-  lab_.kit.continue_button(1);
+  lab_.kit.continue_button(tutorials::ContinueMode::kEraseBox);
   screen.cls();
 }
 
@@ -244,7 +244,7 @@ void Collection::handle_overflow() {
     const Place& at = member_.overflow_texts[i];
     print_at(screen, at.row, at.column, kOverflowTexts[i]);
   }
-  lab_.kit.continue_button(0);
+  lab_.kit.continue_button(tutorials::ContinueMode::kClearFromRow);
 }
 
 std::int32_t Collection::ask_new_time() {
@@ -257,7 +257,7 @@ std::int32_t Collection::ask_new_time() {
     if (time >= kShortestTime) return time;
     int row = 5;
     for (std::string_view line : kShortTimeLines) print_at(screen, row++, 1, line);
-    lab_.kit.continue_button(0);
+    lab_.kit.continue_button(tutorials::ContinueMode::kClearFromRow);
   }
 }
 

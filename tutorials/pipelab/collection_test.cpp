@@ -8,6 +8,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/readback.h"
 #include "tests/support/picture_fixture.h"
+#include "tutorials/pipelab/answer_presets.h"
 #include "tutorials/pipelab/test_support.h"
 
 namespace pipelab {
@@ -229,7 +230,7 @@ TEST(Collection, EachSecondIsShownWhenTheClockReachesIt) {
   platform::Machine machine(backend);
   machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
   machine.screen.color(15, 1);
-  tutorials::PageKit kit(machine, tutorials::pipelab_answers, tutorials::EscapeRule::kLeavesForMenu);
+  tutorials::PageKit kit(machine, pipelab::kAnswers, tutorials::EscapeRule::kLeavesForMenu);
   platform::Registers registers{};
   Lab lab{machine, kit, registers};
   backend.set_time_of_day(1000.3);

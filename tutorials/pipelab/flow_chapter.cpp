@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/pipelab/answer_presets.h"
 #include "tutorials/pipelab/collection.h"
 #include "tutorials/pipelab/shapes.h"
 
@@ -57,7 +58,7 @@ void FlowChapter::run() {
 }
 
 float FlowChapter::ask(std::string_view question, std::initializer_list<std::string_view> items) {
-  facts_.answer = lab_.kit.ask(2, question, items);
+  facts_.answer = lab_.kit.ask(Picker::kNarrow, question, items);
   // The question's rows and the window inside the last box's place go.
   lab_.kit.erase_to(15);
   lab_.kit.erase_last_box();
@@ -65,7 +66,7 @@ float FlowChapter::ask(std::string_view question, std::initializer_list<std::str
 }
 
 float FlowChapter::ask_prediction() {
-  facts_.prediction = lab_.kit.ask(3, {});
+  facts_.prediction = lab_.kit.ask(Picker::kFlowsEqual, {});
   lab_.kit.erase_to(15);
   lab_.kit.erase_last_box();
   return facts_.prediction;
@@ -89,7 +90,7 @@ float FlowChapter::read_pressure(std::string_view question, int entry_row, int m
     screen.color(13, 1);
     for (int i = 0; i < 3; ++i) print_at(screen, message_row + i, 4, (*refusal)[static_cast<std::size_t>(i)]);
     screen.color(15, 1);
-    lab_.kit.continue_button(1);
+    lab_.kit.continue_button(tutorials::ContinueMode::kEraseBox);
   }
   return value;
 }
@@ -124,7 +125,7 @@ void FlowChapter::show_finished_picture() {
   platform::Screen& screen = lab_.screen();
   screen.copy_page(0, 3);
   screen.copy_page(2, 0);
-  lab_.kit.continue_button(2);
+  lab_.kit.continue_button(tutorials::ContinueMode::kEraseLabel);
   screen.copy_page(3, 0);
   tutorials::set_mouse_page(lab_.machine, lab_.registers, 0);
 }
@@ -137,7 +138,8 @@ void FlowChapter::perform(FlowStep step) {
     case S::kOpening:
       screen.cls();
       kit.box_coords = {3, 3, 10, 37};
-      kit.page("Let's think first about flow (volume/time) through tubes --", {}, 0);
+      kit.page("Let's think first about flow (volume/time) through tubes --", {},
+               tutorials::ContinueMode::kClearFromRow);
       break;
     case S::kThreePipes:
       kit.box_coords = kHalfBox;
@@ -145,7 +147,7 @@ void FlowChapter::perform(FlowStep step) {
           "Here are three pipes of the same length but of different diameters.||We can keep each of them "
           "supplied with water.");
       draw_rigid_pipes(screen);
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case S::kLeftPressure: {
       const float value = read_pressure(
@@ -218,7 +220,7 @@ void FlowChapter::perform(FlowStep step) {
       break;
     case S::kResultsOverPipes:
       screen.copy_page(2, 0);
-      kit.continue_button(2);
+      kit.continue_button(tutorials::ContinueMode::kEraseLabel);
       break;
     case S::kFlows: {
       const std::string time_text = whole_text(collection_time_);
@@ -233,7 +235,7 @@ void FlowChapter::perform(FlowStep step) {
                                      plain_text(collected_volume_ * kFlowFactors[i]), " ml/", time_text,
                                      " sec) X||(60 sec/min)|||= ", flow_text, " ml/min"));
         print_at(screen, kFlowRows[i], kFlowColumn, flow_text);
-        kit.continue_button(1);
+        kit.continue_button(tutorials::ContinueMode::kEraseBox);
       }
       break;
     }
@@ -252,10 +254,10 @@ void FlowChapter::perform(FlowStep step) {
       print_at(screen, 4, kFlowColumn, "Flow");
       print_at(screen, 19, kFlowColumn, "ml/min");
       for (const int row : kFlowRows) print_at(screen, row, kFlowColumn, "95");
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       kit.box_only("And we keep the pressure at the outlet end the same for all the pipes...");
       print_right_labels("25");
-      kit.continue_button(2);
+      kit.continue_button(tutorials::ContinueMode::kEraseLabel);
       break;
     case S::kLeastInletPressure:
       // Again after a wrong click: the last button's label goes first.
@@ -280,7 +282,7 @@ void FlowChapter::perform(FlowStep step) {
           "PRESSURE|FLOW =|          RESISTANCE",
           " REVIEW ");
       screen.line(88, 100, 216, 100, 15);
-      kit.continue_button(0);
+      kit.continue_button(tutorials::ContinueMode::kClearFromRow);
       break;
     case S::kOtherPressures:
     case S::kRearrange:

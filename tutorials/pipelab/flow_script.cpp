@@ -50,7 +50,7 @@ const std::vector<Page> kResistancePages = {
     {"1) The flow through a tube depends on the DRIVING PRESSURE (the difference between the upstream pressure "
      "and the downstream pressure) and the RESISTANCE.||2) A small change in the radius of a tube results in a "
      "large change in resistance.",
-     1, false, false, " TAKE HOME MESSAGE "},
+     kEraseBox, false, false, " TAKE HOME MESSAGE "},
 };
 
 std::string you_said_keep(const FlowFacts& f) {
@@ -126,7 +126,7 @@ Branch<FlowStep> flow_branch(FlowStep step, const FlowFacts& f) {
       if (f.accepted) return {{}, S::kCollection};
       return {{{join("That's a bit short ...||", "I'm afraid we'll have ", "too much error in our ", "measurement.|| ",
                      "Try collecting for at ", "least 5 seconds."),
-                0}},
+                kClearAll}},
               S::kTime};
     case S::kCollection: return {{}, S::kRedraw};
     case S::kRedraw: return {{}, item(f.prediction) == 3 ? S::kFlowsTheSame : S::kPredictionRight};

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "dialogs/value_cells.h"
 #include "platform/numbers.h"
 
 namespace pipelab {
 
-std::string plain_text(float value) { return dialogs::value_text(value, dialogs::ValueForm::kWithoutLeadingBlanks); }
+std::string plain_text(float value) { return platform::value_text(value, platform::ValueForm::kWithoutLeadingBlanks); }
 
 std::string whole_text(std::int64_t value) { return std::to_string(value); }
 

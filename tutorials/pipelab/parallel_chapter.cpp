@@ -3,6 +3,7 @@
 #include "tutorials/pipelab/parallel_chapter.h"
 
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/pipelab/answer_presets.h"
 #include "tutorials/pipelab/collection.h"
 #include "tutorials/pipelab/tube_entries.h"
 #include "tutorials/pipelab/tube_pictures.h"
@@ -58,7 +59,7 @@ void ParallelChapter::perform(ParallelStep step) {
     case S::kOneTube:
       kit.box_only("Let's start with 1 tube again and repeat our earlier experiment.");
       draw_one_tube(screen);
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case S::kInlet: take_entry(lab_, Entry::kInlet, facts_.entries); break;
     case S::kOutlet: take_entry(lab_, Entry::kOutlet, facts_.entries); break;
@@ -75,7 +76,7 @@ void ParallelChapter::perform(ParallelStep step) {
     case S::kParallelPair:
       kit.box_only("Now let's add a second tube, only this time we'll connect the two identical tubes in parallel.");
       draw_tubes_in_parallel(screen);
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case S::kSameDrivingPressure:
       kit.box_only(
@@ -85,19 +86,19 @@ void ParallelChapter::perform(ParallelStep step) {
       // "mmHg" of the inlet one column further left than its name.
       print_pressure_labels(screen, "Inlet", facts_.entries.inlet_text, 3, 2);
       print_pressure_labels(screen, "Outlet", facts_.entries.outlet_text, 20, 20);
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case S::kMakePrediction:
       kit.box_coords = {3, 3, 12, 37};
       kit.page(
           "But...before we run the experiment, we should make a prediction about the flow.||Remember...we're "
           "comparing it to the flow we just measured through the single tube.",
-          {}, 2);
+          {}, tutorials::ContinueMode::kEraseLabel);
       kit.erase_last_box();
       break;
     case S::kPrediction:
       draw_question_lines(screen);
-      facts_.prediction = kit.ask(4, "How will the flow now compare to before?",
+      facts_.prediction = kit.ask(Picker::kWide, "How will the flow now compare to before?",
                                   {"It will be the same", "It will be less", "It will be more"});
       tutorials::erase_to(screen, 96);
       break;
@@ -111,7 +112,7 @@ void ParallelChapter::perform(ParallelStep step) {
     case S::kFeedback:
       kit.box_only(feedback_text(facts_.prediction));
       print_first_summary();
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case S::kCalculate: kit.box_coords = {3, 3, 10, 37}; break;
     case S::kSingleResistance:
@@ -128,30 +129,31 @@ void ParallelChapter::perform(ParallelStep step) {
       break;
     case S::kMathematically:
       kit.erase_last_box();
-      kit.page("In fact, if we look at this system mathematically and remember that...", {}, 2);
+      kit.page("In fact, if we look at this system mathematically and remember that...", {},
+               tutorials::ContinueMode::kEraseLabel);
       kit.erase_last_box();
       kit.box_only("        Driving Pressure|Flow =|         Resistance");
       screen.line(96, 44, 224, 44);
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       kit.page("We can use simple algebra to determine that||(1/Total Resistance) =||   (1/R1) + (1/R2)");
       break;
     case S::kMakesSense:
       tutorials::erase_to(screen, 96);
       draw_question_lines(screen);
-      facts_.answer = kit.ask(4, "Does this make sense?", {"Yes", "No", "I'm not sure"});
+      facts_.answer = kit.ask(Picker::kWide, "Does this make sense?", {"Yes", "No", "I'm not sure"});
       screen.cls();
       break;
     case S::kMakesSenseNow:
       tutorials::erase_to(screen, 112);
       screen.cls();
-      facts_.answer = kit.ask(4, "Does it make sense now?", {});
+      facts_.answer = kit.ask(Picker::kWide, "Does it make sense now?", {});
       screen.cls();
       break;
     case S::kTubeEnds:
       kit.box_coords = {2, 2, 22, 22};
       kit.box_only("The ends of two tubes are depicted to the right...");
       draw_tube_ends(screen);
-      kit.continue_button(2);
+      kit.continue_button(tutorials::ContinueMode::kEraseLabel);
       break;
     case S::kLeastResistanceEnd: {
       kit.erase_last_box();
@@ -165,20 +167,20 @@ void ParallelChapter::perform(ParallelStep step) {
     case S::kDivider:
       kit.box_only("Now let's put a VERY, VERY THIN divider down the middle of this tube...");
       screen.line(260, 67, 260, 83);
-      kit.continue_button(2);
+      kit.continue_button(tutorials::ContinueMode::kEraseLabel);
       break;
     case S::kDividerQuestion:
       kit.erase_last_box();
       // Items 1 and 2 are still "Yes" and "No"; the third row is blank and
       // can be chosen like them.
       kit.item_text[3] = "";
-      facts_.answer = kit.ask(4, "Has this changed the resistance?", {});
+      facts_.answer = kit.ask(Picker::kWide, "Has this changed the resistance?", {});
       tutorials::erase_to(screen, 10);
       break;
     case S::kOnePath:
       kit.box_only("And... if we now only look at one path...");
       screen.fill_box(249, 65, 259, 85, 0);  // the left half of the tube end goes
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case S::kSummary:
       screen.cls();
@@ -193,7 +195,7 @@ void ParallelChapter::perform(ParallelStep step) {
       for (const auto& [x1, x2] : {std::pair{32, 80}, std::pair{117, 137}, std::pair{157, 179}, std::pair{195, 215}}) {
         screen.line(x1, 60, x2, 60);
       }
-      kit.continue_button(0);
+      kit.continue_button(tutorials::ContinueMode::kClearFromRow);
       break;
     case S::kNotice:
     case S::kDone: break;

@@ -77,7 +77,7 @@ Branch<ParallelStep> parallel_branch(ParallelStep step, const ParallelFacts& f) 
            {"When two tubes are arranged in SERIES, the total resistance is higher than each of the single tubes."},
            {"But...||When two tubes are arranged in PARALLEL, the total resistance is less than that of each of the "
             "single tubes.",
-            2}},
+            kEraseLabel}},
           S::kMathematically};
     case S::kMathematically: return {{}, S::kMakesSense};
     case S::kMakesSense:
@@ -87,7 +87,7 @@ Branch<ParallelStep> parallel_branch(ParallelStep step, const ParallelFacts& f) 
                {"So, in essence, they 'see' the equivalent of a bigger tube than either individual tube."},
                {"And if the 'effective' diameter of the combined systems is greater than individual tubes...||the "
                 "resistance will be less than either of the individual tubes.",
-                2}},
+                kEraseLabel}},
               S::kMakesSenseNow};
     case S::kMakesSenseNow:
       if (item(f.answer) == 1) return {{{"Good!||Let's move on then..."}}, S::kSummary};

@@ -1,6 +1,7 @@
 #include "tutorials/pipelab/pipelab.h"
 
 #include "suite/run_names.h"
+#include "tutorials/pipelab/answer_presets.h"
 #include "tutorials/pipelab/flow_chapter.h"
 #include "tutorials/pipelab/parallel_chapter.h"
 #include "tutorials/pipelab/series_chapter.h"
@@ -9,7 +10,7 @@ namespace pipelab {
 
 Pipelab::Pipelab(platform::Machine& machine)
     : machine_(machine),
-      kit_(machine, tutorials::pipelab_answers, tutorials::EscapeRule::kLeavesForMenu),
+      kit_(machine, kAnswers, tutorials::EscapeRule::kLeavesForMenu),
       lab_{machine, kit_, registers_} {}
 
 void Pipelab::main() {
@@ -21,7 +22,7 @@ void Pipelab::main() {
   for (std::size_t k = 0; k < kTopicNames.size(); ++k) topic_names_[k + 1] = std::string(kTopicNames[k]);
   for (;;) {
     kit_.box_coords = {2, 3, 12, 37};
-    topic_choice_ = kit_.ask(6, {topic_names_[1], topic_names_[2], topic_names_[3], topic_names_[4]});
+    topic_choice_ = kit_.ask(Picker::kTopics, {topic_names_[1], topic_names_[2], topic_names_[3], topic_names_[4]});
     const int topic = static_cast<int>(topic_choice_);
     // Every visit is marked again, so a topic taken twice shows "* * ".
     topic_names_[static_cast<std::size_t>(topic)] = "* " + topic_names_[static_cast<std::size_t>(topic)];
@@ -37,8 +38,10 @@ void Pipelab::main() {
 void Pipelab::limitations_of_our_model() {
   machine_.screen.cls();
   kit_.box_coords = {3, 3, 16, 37};
-  kit_.page("Let's give some thought to how well our model (the pipes) fits the real world...", {}, 1);
-  kit_.page("First, blood vessels and renal tubules are not rigid pipes .... they are distensible tubes.", {}, 2);
+  kit_.page("Let's give some thought to how well our model (the pipes) fits the real world...", {},
+            tutorials::ContinueMode::kEraseBox);
+  kit_.page("First, blood vessels and renal tubules are not rigid pipes .... they are distensible tubes.", {},
+            tutorials::ContinueMode::kEraseLabel);
   machine_.chain_program(suite::kTubelab);
 }
 

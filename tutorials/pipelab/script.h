@@ -13,10 +13,15 @@
 
 namespace pipelab {
 
+// The continue button's modes.
+inline constexpr auto kEraseBox = tutorials::ContinueMode::kEraseBox;
+inline constexpr auto kEraseLabel = tutorials::ContinueMode::kEraseLabel;
+inline constexpr auto kClearAll = tutorials::ContinueMode::kClearFromRow;
+
 // A text box closed by the continue button.
 struct Page {
   std::string text;
-  float mode = 1;                  // of the continue button: 1 erases the box, 2 only the label, 0 clears
+  tutorials::ContinueMode mode = kEraseBox;
   bool warning = false;            // frame and text in colour 13
   bool blank_label_first = false;  // ten blanks over the last "<CONTINUE>" label before the box
   std::string_view title = {};

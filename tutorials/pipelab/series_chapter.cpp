@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/pipelab/answer_presets.h"
 #include "tutorials/pipelab/collection.h"
 #include "tutorials/pipelab/tube_entries.h"
 #include "tutorials/pipelab/tube_pictures.h"
@@ -39,14 +40,14 @@ void SeriesChapter::perform(SeriesStep step) {
     case S::kOpening:
       kit.box_coords = {3, 3, 10, 37};
       screen.cls();
-      kit.page("Let's take a closer look at resistance...", {}, 0);
+      kit.page("Let's take a closer look at resistance...", {}, tutorials::ContinueMode::kClearFromRow);
       break;
     case S::kOnePipe:
       kit.box_only(
           "This time we'll start with one pipe.||Let's first apply a pressure difference across this pipe and "
           "measure the flow.");
       draw_one_tube(screen);
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case S::kInlet: take_entry(lab_, Entry::kInlet, facts_.entries); break;
     case S::kOutlet: take_entry(lab_, Entry::kOutlet, facts_.entries); break;
@@ -59,7 +60,7 @@ void SeriesChapter::perform(SeriesStep step) {
     case S::kTwoPipes:
       kit.box_only("Now let's put 2 lengths of our pipe together end to end...");
       draw_tubes_in_series(screen);
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case S::kSamePressures:
       kit.box_only(
@@ -67,13 +68,14 @@ void SeriesChapter::perform(SeriesStep step) {
           "driving pressure.");
       print_pressure_labels(screen, "Inlet", facts_.entries.inlet_text, 3, 3);
       print_pressure_labels(screen, "Outlet", facts_.entries.outlet_text, 20, 20);
-      kit.continue_button(1);
+      kit.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case S::kPrediction:
       screen.fill_box(0, 1, 320, 86, 0);
       screen.line(0, 82, 320, 82, 15);
       screen.line(0, 84, 320, 84, 15);
-      facts_.prediction = kit.ask(4, "Will we measure the same flow as before?", {"Yes", "No", "I don't know"});
+      facts_.prediction =
+          kit.ask(Picker::kWide, "Will we measure the same flow as before?", {"Yes", "No", "I don't know"});
       clear_top();
       break;
     case S::kTwoTubeRun: run_collection(1, 1); break;
@@ -100,9 +102,10 @@ void SeriesChapter::perform(SeriesStep step) {
       break;
     }
     case S::kFallback:
-      kit.page("I'm not too bright ...|I'm still not sure what you said...||Let me try something else ...", {}, 2);
+      kit.page("I'm not too bright ...|I'm still not sure what you said...||Let me try something else ...", {},
+               tutorials::ContinueMode::kEraseLabel);
       clear_top();
-      facts_.answer = kit.ask(4, "Did we change the driving pressure?", {"Yes", "No", "I don't know"});
+      facts_.answer = kit.ask(Picker::kWide, "Did we change the driving pressure?", {"Yes", "No", "I don't know"});
       clear_top();
       break;
     case S::kRatio: {

@@ -67,9 +67,9 @@ Branch<SeriesStep> series_branch(SeriesStep step, const SeriesFacts& f) {
     case S::kOneTubeRun: return {{{result_text("Okay...||With a ", f, 0)}}, S::kTwoPipes};
     case S::kTwoPipes: return {{}, S::kSamePressures};
     case S::kSamePressures:
-      return {
-          {{join("Now...If we measure the flow again (and let's collect for ", f.time_text, " seconds again)..."), 2}},
-          S::kPrediction};
+      return {{{join("Now...If we measure the flow again (and let's collect for ", f.time_text, " seconds again)..."),
+                kEraseLabel}},
+              S::kPrediction};
     case S::kPrediction:
       return {{{join(item(f.prediction) == 3 ? "Let's run the experiment and find out."
                                              : "Okay, let's do the experiment and see if you're right.",
@@ -81,7 +81,7 @@ Branch<SeriesStep> series_branch(SeriesStep step, const SeriesFacts& f) {
                                            ? "It looks like the data don't support your prediction...||The flow "
                                        : item(f.prediction) == 2 ? "Your prediction was correct...||The flow "
                                                                  : "From the data, it looks like the flow ";
-      return {{{join(opening, "through the two pipes was less than the flow through the single pipe."), 2}},
+      return {{{join(opening, "through the two pipes was less than the flow through the single pipe."), kEraseLabel}},
               S::kChangeAnswer};
     }
     case S::kChangeAnswer:
@@ -90,30 +90,30 @@ Branch<SeriesStep> series_branch(SeriesStep step, const SeriesFacts& f) {
       if (f.answer_text == "FLOW") {
         return {{{"Yes, the flow changed...||but think about what changed in the system that caused the flow to "
                   "change.",
-                  2}},
+                  kEraseLabel}},
                 S::kChangeAnswer};
       }
-      return {{{"I'm sorry, I didn't understand what you said...|Try again.", 2}}, S::kChangeAnswer};
+      return {{{"I'm sorry, I didn't understand what you said...|Try again.", kEraseLabel}}, S::kChangeAnswer};
     case S::kRecognised:
       if (f.answer_class == -1)
-        return {{{std::string(kFlowsDifferent)}, {std::string(kResistancesDifferent), 2}}, S::kRatio};
+        return {{{std::string(kFlowsDifferent)}, {std::string(kResistancesDifferent), kEraseLabel}}, S::kRatio};
       return {{{std::string(kFlowsDifferent)},
                {"So the conductance must have been different."},
                {"Conductance is the inverse of resistance (1/R), and in this discussion, we have chosen to talk about "
                 "these relationships in terms of resistance.",
-                2}},
+                kEraseLabel}},
               S::kRatio};
     case S::kFallback:
       if (item(f.answer) == 2)
-        return {{{std::string(kFlowsDifferent)}, {std::string(kResistancesDifferent), 2}}, S::kRatio};
-      return {
-          {{"But we kept the pressures the same in both experiments!"},
-           {"So the driving pressure stayed the same.||What we did was add another length of pipe...", 1, false, true},
-           {"So the RESISTANCE changed.|", 2}},
-          S::kRatio};
+        return {{{std::string(kFlowsDifferent)}, {std::string(kResistancesDifferent), kEraseLabel}}, S::kRatio};
+      return {{{"But we kept the pressures the same in both experiments!"},
+               {"So the driving pressure stayed the same.||What we did was add another length of pipe...", kEraseBox,
+                false, true},
+               {"So the RESISTANCE changed.|", kEraseLabel}},
+              S::kRatio};
     case S::kRatio:
       if (f.ratio == 2) return {{}, S::kThreeTimes};
-      return {{{"Look at the flows...||If the flow with 2 tubes was half the flow through one tube...||", 2}},
+      return {{{"Look at the flows...||If the flow with 2 tubes was half the flow through one tube...||", kEraseLabel}},
               S::kRatioAgain};
     case S::kRatioAgain:
       if (f.second_ratio == 2) return {{}, S::kThreeTimes};
@@ -128,11 +128,12 @@ Branch<SeriesStep> series_branch(SeriesStep step, const SeriesFacts& f) {
               S::kSummary};
     }
     case S::kSummary:
-      return {{{"So, if we add RESISTANCES in SERIES, as we did in this experiment, the TOTAL RESISTANCE equals the "
-                "SUM OF THE INDIVIDUAL RESISTANCES.",
-                1, false, false, " SUMMARY "},
-               {"RESISTANCES IN SERIES:||Rtotal = R1 + R2 + R3 + R4 +...", 0, false, false, "TAKE HOME MESSAGE"}},
-              S::kDone};
+      return {
+          {{"So, if we add RESISTANCES in SERIES, as we did in this experiment, the TOTAL RESISTANCE equals the "
+            "SUM OF THE INDIVIDUAL RESISTANCES.",
+            kEraseBox, false, false, " SUMMARY "},
+           {"RESISTANCES IN SERIES:||Rtotal = R1 + R2 + R3 + R4 +...", kClearAll, false, false, "TAKE HOME MESSAGE"}},
+          S::kDone};
     case S::kDone: return {{}, S::kDone};
   }
   return {{}, S::kDone};

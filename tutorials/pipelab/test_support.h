@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "tests/support/dialog_rig.h"
 #include "tutorials/common/page_kit.h"
+#include "tutorials/pipelab/answer_presets.h"
 #include "tutorials/pipelab/lab.h"
 
 namespace pipelab::testing {
@@ -17,7 +18,7 @@ using namespace dialogs::testing_rig;
 struct Bench {
   explicit Bench(bool mouse = true) : rig(mouse) {}
   Rig rig;
-  tutorials::PageKit kit{rig.machine(), tutorials::pipelab_answers, tutorials::EscapeRule::kLeavesForMenu};
+  tutorials::PageKit kit{rig.machine(), pipelab::kAnswers, tutorials::EscapeRule::kLeavesForMenu};
   platform::Registers registers{};
   Lab lab{rig.machine(), kit, registers};
 

@@ -73,13 +73,13 @@ void take_entry(Lab& lab, Entry entry, Entries& e) {
 
 std::optional<Page> entry_refusal(Entry entry, const Entries& e) {
   std::optional<std::string_view> warning;
-  float mode = 1;
+  tutorials::ContinueMode mode = kEraseBox;
   switch (entry) {
     case Entry::kInlet: warning = inlet_warning(e.value); break;
     case Entry::kOutlet: warning = outlet_warning(e.value, e.inlet); break;
     case Entry::kTime:
       if (e.collection_time < kShortestTime) warning = kShortTimeWarning;
-      mode = 2;
+      mode = kEraseLabel;
       break;
   }
   if (!warning) return std::nullopt;

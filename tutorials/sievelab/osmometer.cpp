@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "dialogs/value_cells.h"
+#include "platform/numbers.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace sievelab {
@@ -109,7 +109,7 @@ Frame label_frame(bool left, float osmotic_pressure, int top, int other_level) {
   }
   frame.draws.push_back(line(x, 80, x, other_level - 2, kWhite));
   arrowhead(other_level - 2, 1);
-  frame.draws.push_back(text(9, column, dialogs::value_text(osmotic_pressure, dialogs::ValueForm::kWithoutSign)));
+  frame.draws.push_back(text(9, column, platform::value_text(osmotic_pressure, platform::ValueForm::kWithoutSign)));
   frame.draws.push_back(text(10, column, "cm"));
   return frame;
 }

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "dialogs/value_cells.h"
 #include "platform/numbers.h"
+#include "tutorials/sievelab/answer_presets.h"
 #include "tutorials/sievelab/osmometer.h"
 
 namespace sievelab {
@@ -67,7 +67,7 @@ constexpr std::string_view kNotTestedParticles1 = "You haven't done an experimen
 constexpr std::string_view kNotTestedParticles2 = "your hypothesis. You only have data for ";
 constexpr std::string_view kNotTestedParticles3 = ". Try particles with a different molecular weight.";
 
-std::string bare(float value) { return dialogs::value_text(value, dialogs::ValueForm::kWithoutSign); }
+std::string bare(float value) { return platform::value_text(value, platform::ValueForm::kWithoutSign); }
 
 void print_at(platform::Screen& screen, int row, int column, std::string_view text) {
   screen.locate(row, column);
@@ -156,7 +156,7 @@ void ExperimentSeries::run_experiment(std::string_view click_text, float pressur
 }
 
 void ExperimentSeries::fresh_osmometer() {
-  kit_.continue_button(1);
+  kit_.continue_button(tutorials::ContinueMode::kEraseBox);
   kit_.clear_below(120);
   erase(layout_.apparatus);
   draw_osmometer(machine_.screen, 1);
@@ -164,7 +164,7 @@ void ExperimentSeries::fresh_osmometer() {
 }
 
 bool ExperimentSeries::another_experiment() {
-  return kit_.ask(6, kDoYouWantTo, {kRunAnother, kStopCollecting, ""}) == 1;
+  return kit_.ask(Picker::kUnderDrawing, kDoYouWantTo, {kRunAnother, kStopCollecting, ""}) == 1;
 }
 
 void ExperimentSeries::erase(std::span<const SeriesLayout::Box> boxes) {
@@ -206,7 +206,7 @@ void ConcentrationSeries::run() {
   kit_.clear_below(120);
   kit_.box_only(join(kMolarIntroduction, kFirstExperimentMolar));
   print_at(screen, 19, 23, "23");  // the exponent of the 10, on the empty line above it
-  kit_.continue_button(1);
+  kit_.continue_button(tutorials::ContinueMode::kEraseBox);
   kit_.page(kSameSubstance);
   for (;;) {
     ask_concentration();
@@ -218,7 +218,7 @@ void ConcentrationSeries::run() {
     kit_.clear_below(120);
     if (concentration_series_may_stop(valid_runs_)) break;
     kit_.box_only(concentration_refusal(valid_runs_));
-    kit_.continue_button(1);
+    kit_.continue_button(tutorials::ContinueMode::kEraseBox);
   }
   end();
 }
@@ -239,7 +239,7 @@ void ConcentrationSeries::ask_concentration() {
     concentration_ = platform::text_value(entry_);
     if (concentration_ >= kLeastConcentration) return;
     kit_.box_only(kHardToWeigh);
-    kit_.continue_button(1);
+    kit_.continue_button(tutorials::ContinueMode::kEraseBox);
   }
 }
 
@@ -272,7 +272,7 @@ void ParticleSizeSeries::run() {
     choose_substance();
     kit_.box_coords = {16, 3, 23, 37};
     kit_.box_only(join(kSameParticleNumber, kSameParticleNumber2));
-    kit_.continue_button(2);
+    kit_.continue_button(tutorials::ContinueMode::kEraseLabel);
     kit_.clear_below(119);
     run_experiment(kClickForSubstance, kParticleSizePressure);
     print_at(screen, screen_row_of(table_rows_), kParticleRowColumn, particle_row(abbreviation_));
@@ -294,7 +294,8 @@ void ParticleSizeSeries::run() {
 
 void ParticleSizeSeries::choose_substance() {
   kit_.clear_below(120);
-  choice_ = kit_.ask(6, kWhichSubstance, {kSubstances[0].item, kSubstances[1].item, kSubstances[2].item});
+  choice_ =
+      kit_.ask(Picker::kUnderDrawing, kWhichSubstance, {kSubstances[0].item, kSubstances[1].item, kSubstances[2].item});
   kit_.clear_below(119);
   abbreviation_ = std::string(kSubstances[static_cast<std::size_t>(choice_) - 1].abbreviation);
   kit_.clear_below(119);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/picture_fixture.h"
+#include "tutorials/sievelab/answer_presets.h"
 #include "tutorials/sievelab/test_support.h"
 
 namespace sievelab {
@@ -93,7 +94,7 @@ TEST(SeriesRules, WhenASeriesMayStop) {
 
 struct Series {
   Rig rig;
-  tutorials::PageKit kit{rig.machine(), tutorials::sievelab_answers, tutorials::EscapeRule::kLeavesForMenu};
+  tutorials::PageKit kit{rig.machine(), sievelab::kAnswers, tutorials::EscapeRule::kLeavesForMenu};
   Series() { kit.box_coords = {16, 3, 23, 37}; }
 
   // True when the series ended by itself before the script was spent.

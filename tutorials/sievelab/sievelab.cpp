@@ -1,5 +1,6 @@
 #include "tutorials/sievelab/sievelab.h"
 
+#include "tutorials/sievelab/answer_presets.h"
 #include "tutorials/sievelab/osmometer.h"
 
 namespace sievelab {
@@ -18,7 +19,7 @@ void replace_all(std::string& text, std::string_view marker, std::string_view by
 }  // namespace
 
 Sievelab::Sievelab(platform::Machine& machine)
-    : machine_(machine), kit_(machine, tutorials::sievelab_answers, tutorials::EscapeRule::kLeavesForMenu) {}
+    : machine_(machine), kit_(machine, kAnswers, tutorials::EscapeRule::kLeavesForMenu) {}
 
 void Sievelab::main() {
   machine_.toolkit.init_menus();

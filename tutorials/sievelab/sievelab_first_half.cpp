@@ -3,6 +3,7 @@
 // energy and the pressure, and the definition of osmotic pressure.
 #include <array>
 
+#include "tutorials/sievelab/answer_presets.h"
 #include "tutorials/sievelab/osmometer.h"
 #include "tutorials/sievelab/sievelab.h"
 
@@ -49,7 +50,7 @@ void Sievelab::introduction() {
 // stays.
 void Sievelab::empty_osmometer() {
   draw_osmometer(machine_.screen, 0);
-  kit_.continue_button(2);
+  kit_.continue_button(tutorials::ContinueMode::kEraseLabel);
 }
 
 void Sievelab::water() {
@@ -82,7 +83,7 @@ void Sievelab::one_percent() {
 }
 
 void Sievelab::prediction_question() {
-  prediction_ = kit_.ask(6, "Will they change significantly?", {kYes, kNo, kDontKnow});
+  prediction_ = kit_.ask(Picker::kUnderDrawing, "Will they change significantly?", {kYes, kNo, kDontKnow});
   kit_.clear_below(119);
 }
 
@@ -117,7 +118,7 @@ void Sievelab::free_energy() {
 // The items are still "Yes", "No" and "I don't know".
 void Sievelab::hydrostatic_question() {
   kit_.clear_below(119);
-  kit_.ask(6, "Did the hydrostatic pressure change?", {});
+  kit_.ask(Picker::kUnderDrawing, "Did the hydrostatic pressure change?", {});
   kit_.clear_below(119);
   page_start_ = kit_.answer == 3 ? "" : kHydrostaticStarts[static_cast<std::size_t>(kit_.answer) - 1];
 }
@@ -143,7 +144,7 @@ void Sievelab::rate_question() {
   kit_.clear_below(119);
   screen.copy_page(0, 3);
   cls();
-  kit_.ask(1, "What did the RATE of water movement do?",
+  kit_.ask(Picker::kTall, "What did the RATE of water movement do?",
            {"It increased", "It decreased", "It stayed constant", "I don't remember"});
   cls();
   screen.copy_page(3, 0);

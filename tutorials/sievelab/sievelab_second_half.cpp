@@ -4,6 +4,7 @@
 #include <array>
 
 #include "suite/run_names.h"
+#include "tutorials/sievelab/answer_presets.h"
 #include "tutorials/sievelab/series.h"
 #include "tutorials/sievelab/sievelab.h"
 
@@ -71,12 +72,12 @@ void Sievelab::think_again() {
                             "osmotic forces.||",
                             "Now we need to focus on exactly what it was about the sucrose that resulted in the "
                             "phenomenon we observed."),
-            {}, 2);
+            {}, tutorials::ContinueMode::kEraseLabel);
 }
 
 void Sievelab::size_question() {
   cls();
-  prediction_ = kit_.ask(2, {kYes, kNo, kDontKnow});
+  prediction_ = kit_.ask(Picker::kSizeFactor, {kYes, kNo, kDontKnow});
   cls();
 }
 
@@ -95,7 +96,8 @@ void Sievelab::particle_size_series() {
 
 void Sievelab::size_data_show() {
   machine_.screen.fill_box(0, 0, 208, 117, 0);
-  kit_.ask(6, kDataShow, {"Particle size is a factor", "Particle size is not a factor", "I'm not sure"});
+  kit_.ask(Picker::kUnderDrawing, kDataShow,
+           {"Particle size is a factor", "Particle size is not a factor", "I'm not sure"});
   kit_.clear_below(119);
   if (kit_.answer == 2) {
     kit_.page("Good ... Regardless of the substance we used, the resulting osmotic pressure was the same.");
@@ -107,7 +109,7 @@ void Sievelab::size_data_show() {
 }
 
 void Sievelab::prediction_right() {
-  kit_.ask(6, "Was your prediction right?", {kYes, kNo, "What did I say?"});
+  kit_.ask(Picker::kUnderDrawing, "Was your prediction right?", {kYes, kNo, "What did I say?"});
   kit_.clear_below(119);
   const auto& texts =
       kPredictionRightPages[static_cast<std::size_t>(kit_.answer) - 1][static_cast<std::size_t>(prediction_) - 1];
@@ -135,7 +137,7 @@ void Sievelab::concentration_series() {
 }
 
 void Sievelab::concentration_data_show() {
-  kit_.ask(6, kDataShow, {"Concentration is a factor", "Concentration is NOT a factor", ""});
+  kit_.ask(Picker::kUnderDrawing, kDataShow, {"Concentration is a factor", "Concentration is NOT a factor", ""});
   kit_.clear_below(119);
   if (kit_.answer == 1) {
     closing_text_ =
@@ -147,7 +149,8 @@ void Sievelab::concentration_data_show() {
 void Sievelab::pressure_question() {
   kit_.page("Look at the data again...||When you added more sucrose ...");
   kit_.clear_below(119);
-  kit_.ask(6, "What happened to osmotic pressure?", {"It went up", "It went down", "It stayed the same"});
+  kit_.ask(Picker::kUnderDrawing, "What happened to osmotic pressure?",
+           {"It went up", "It went down", "It stayed the same"});
   kit_.clear_below(119);
   if (kit_.answer == 1) {
     closing_text_ =
@@ -199,7 +202,7 @@ void Sievelab::kidney() {
 
 void Sievelab::stuff_question() {
   cls();
-  kit_.ask(4, "What does this 'stuff' consist of?",
+  kit_.ask(Picker::kWide, "What does this 'stuff' consist of?",
            {"Whole blood", "Plasma ", "Water, ions, and small molecules", "Just water"});
   cls();
   kit_.page(kStuffPages[static_cast<std::size_t>(kit_.answer) - 1]);
@@ -207,12 +210,12 @@ void Sievelab::stuff_question() {
 }
 
 void Sievelab::filtration_continues() {
-  kit_.page("And as filtration continues in the capillary ... ", {}, 2);
+  kit_.page("And as filtration continues in the capillary ... ", {}, tutorials::ContinueMode::kEraseLabel);
   cls();
 }
 
 void Sievelab::protein_concentration() {
-  kit_.ask(5, "protein concentration?", {kProteinItems[0], kProteinItems[1], kProteinItems[2]});
+  kit_.ask(Picker::kWhatHappens, "protein concentration?", {kProteinItems[0], kProteinItems[1], kProteinItems[2]});
   cls();
   kit_.page(kProteinPages[static_cast<std::size_t>(kit_.answer) - 1]);
 }
@@ -221,7 +224,7 @@ void Sievelab::protein_concentration() {
 void Sievelab::protein_osmotic_force() {
   kit_.page("If the protein concentration increases along the glomerular capillary ...");
   cls();
-  kit_.ask(5, "osmotic force due to the protein?", {});
+  kit_.ask(Picker::kWhatHappens, "osmotic force due to the protein?", {});
   cls();
   kit_.page(kit_.answer == 1 ? "That's right ... and as it increases ..."
                              : "When the protein concentration rises, there are more protein molecules for every water "
@@ -249,7 +252,7 @@ void Sievelab::tubules() {
 }
 
 void Sievelab::influence_question() {
-  kit_.ask(4, "Does this influence water movement?", {kYes, kNo, kDontKnow, ""});
+  kit_.ask(Picker::kWide, "Does this influence water movement?", {kYes, kNo, kDontKnow, ""});
   cls();
   if (kit_.answer == 1) {
     page_start_ =
@@ -262,7 +265,7 @@ void Sievelab::influence_question() {
 void Sievelab::water_move_question() {
   kit_.page("Think about our model when we created a concentration difference across the semipermeable membrane.");
   cls();
-  kit_.ask(4, "Did the water move?", {});
+  kit_.ask(Picker::kWide, "Did the water move?", {});
   cls();
   if (kit_.answer == 1) page_start_ = "Right ... |";
 }
@@ -281,7 +284,7 @@ void Sievelab::carried_page() {
 // Item 4 is still blank; choosing it starts the next page with the text of
 // the page before.
 void Sievelab::which_way_question() {
-  kit_.ask(4, "Which way does the water move?",
+  kit_.ask(Picker::kWide, "Which way does the water move?",
            {"Inside to outside of the tubule", "Outside to inside of the tubule", "I'm not sure"});
   cls();
   if (kit_.answer == 1) page_start_ = kHelpInsideToOutside;
@@ -290,7 +293,7 @@ void Sievelab::which_way_question() {
 
 void Sievelab::higher_question() {
   cls();
-  kit_.ask(4, "Where is the higher concentration?", {"Inside the tubule", "Outside the tubule", ""});
+  kit_.ask(Picker::kWide, "Where is the higher concentration?", {"Inside the tubule", "Outside the tubule", ""});
   cls();
   page_start_ = kit_.answer == 1
                     ? "No, the sodium pump moved ions from the inside to the outside ... so the local concentration is "

@@ -1,6 +1,7 @@
 // The first half of tubelab's script: three distensible tubes with their
 // transmural pressures, then a vessel whose smooth muscle autoregulates its
 // flow, then the review.
+#include "tutorials/tubelab/answer_presets.h"
 #include "tutorials/tubelab/script_rows.h"
 
 namespace tubelab {
@@ -46,7 +47,7 @@ constexpr Row kRows[] = {
      {},
      erase_to(132)},
     {Step::kSameDiameter,
-     Ask{4, "Do the tubes have the same diameter?", {"Yes", "No", "I don't know"}},
+     Ask{Picker::kWide, "Do the tubes have the same diameter?", {"Yes", "No", "I don't know"}},
      {},
      {},
      erase_to(132)},
@@ -81,7 +82,7 @@ constexpr Row kRows[] = {
      {},
      erase_to(132)},
     {Step::kBiggest,
-     Ask{4, "Which one has the biggest diameter?", {"Tube 1", "Tube 2", "Tube 3"}},
+     Ask{Picker::kWide, "Which one has the biggest diameter?", {"Tube 1", "Tube 2", "Tube 3"}},
      {},
      {},
      erase_to(128)},
@@ -104,7 +105,7 @@ constexpr Row kRows[] = {
      Page{.text = "Here's the situation...||Arterial pressure suddenly increases from 100 to 110 mmHg.||"
                   "In response, the smooth muscle in the vessel contracts..."}},
     {Step::kWhatHappens,
-     Ask{6,
+     Ask{Picker::kClearScreen,
          "What happens to flow?",
          {"It increases", "It decreases", "It doesn't change", "I haven't a clue", "What was the question?"}},
      {},
@@ -149,7 +150,7 @@ constexpr Row kRows[] = {
      {},
      erase_to(140)},
     {Step::kFirstEffect,
-     Ask{4, "What will this do to flow?", {"Increase it", "Decrease it", "Have no effect"}},
+     Ask{Picker::kWide, "What will this do to flow?", {"Increase it", "Decrease it", "Have no effect"}},
      {},
      {},
      kClearScreen},
@@ -168,7 +169,7 @@ constexpr Row kRows[] = {
      erase_to(140)},
     {Step::kButNow, Page{.text = kButNowText, .mode = kKeepBox}, {}, {}, erase_to(140)},
     // Asked again with the question and the items it had.
-    {Step::kSecondEffect, Ask{4, std::nullopt}, {}, {}, kClearScreen},
+    {Step::kSecondEffect, Ask{Picker::kWide, std::nullopt}, {}, {}, kClearScreen},
     {Step::kResistanceUp, Page{.text = "If resistance increases, flow decreases!!"}},
     {Step::kHowMuch, Page{.text = "Right ... now the question is ||How much does it decrease?"}},
     {Step::kSureItWill, Page{.text = "Sure it will...||If resistance increases, flow decreases."}},

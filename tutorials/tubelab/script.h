@@ -13,6 +13,8 @@
 #include <variant>
 
 #include "dialogs/dialogs.h"
+#include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/tubelab/answer_presets.h"
 
 namespace tubelab {
 
@@ -127,9 +129,9 @@ inline constexpr Wipe kClearScreen{Wipe::Kind::kScreen, 0};
 constexpr Wipe erase_to(float y) { return {Wipe::Kind::kTo, y}; }
 
 // The continue button's modes.
-inline constexpr float kEraseBox = 1;
-inline constexpr float kKeepBox = 2;
-inline constexpr float kClearAll = 0;
+inline constexpr auto kEraseBox = tutorials::ContinueMode::kEraseBox;
+inline constexpr auto kKeepBox = tutorials::ContinueMode::kEraseLabel;
+inline constexpr auto kClearAll = tutorials::ContinueMode::kClearFromRow;
 
 // A text box closed by the continue button. Its text is lead + (the typed
 // transmural pressure, when `typed`) + text + tail, joined with nothing
@@ -138,7 +140,7 @@ inline constexpr float kClearAll = 0;
 struct Page {
   std::string_view text;
   std::string_view title = {};
-  float mode = kEraseBox;
+  tutorials::ContinueMode mode = kEraseBox;
   std::string_view lead = {};
   bool typed = false;
   std::string_view tail = {};
@@ -148,7 +150,7 @@ struct Page {
 // The question picker. An item or the question not named keeps what it was.
 // kept_as_flows_answer: the answer is also kept as the flows answer.
 struct Ask {
-  float kind;
+  Picker kind;
   std::optional<std::string_view> question;
   std::array<std::optional<std::string_view>, 5> items = {};
   bool kept_as_flows_answer = false;
@@ -168,7 +170,7 @@ struct Draw {
 
 // The continue button alone.
 struct Button {
-  float mode;
+  tutorials::ContinueMode mode;
 };
 
 // Prompt lines at rows 1, 2, 3 of column 1, then one click; the answer is 1

@@ -1,6 +1,7 @@
 // The second half of tubelab's script: two identical soaker hoses fed by
 // two reservoirs of the same volume and different shapes, the questions
 // about their flows and the two clicks on the drawing, then the review.
+#include "tutorials/tubelab/answer_presets.h"
 #include "tutorials/tubelab/script_rows.h"
 
 namespace tubelab {
@@ -45,12 +46,12 @@ constexpr Row kRows[] = {
      kHoseBox,
      erase_to(80)},
     {Step::kSameFlows,
-     Ask{4, "Will the flows be the same?", {"Yes", "No", "I'm not sure"}, true},
+     Ask{Picker::kWide, "Will the flows be the same?", {"Yes", "No", "I'm not sure"}, true},
      {},
      {},
      erase_to(80)},
     {Step::kOkay, Page{.text = "Okay  ...  ", .mode = kKeepBox}},
-    {Step::kSameResistances, Ask{4, "Are the resistances the same?"}, {}, {}, erase_to(80)},
+    {Step::kSameResistances, Ask{Picker::kWide, "Are the resistances the same?"}, {}, {}, erase_to(80)},
     {Step::kIdentical,
      Page{.text = "That's right, the pieces of hose are identical.", .mode = kKeepBox},
      {},
@@ -63,13 +64,13 @@ constexpr Row kRows[] = {
      {},
      {},
      erase_to(80)},
-    {Step::kSamePressures, Ask{4, "Are the driving pressures the same?"}, {}, {}, erase_to(80)},
+    {Step::kSamePressures, Ask{Picker::kWide, "Are the driving pressures the same?"}, {}, {}, erase_to(80)},
     {Step::kFlowsDiffer, Page{.text = "If the resistances are the same ... and the driving pressures are different ... "
                                       "the flows must be different.",
                               .mode = kKeepBox}},
     // The third row is empty, and can be chosen like the others.
     {Step::kSameHeights,
-     Ask{4, "Are the fluid columns the same height?", {std::nullopt, std::nullopt, ""}},
+     Ask{Picker::kWide, "Are the fluid columns the same height?", {std::nullopt, std::nullopt, ""}},
      {},
      {},
      erase_to(80)},

@@ -4,6 +4,7 @@
 
 #include "platform/screen.h"
 #include "suite/run_names.h"
+#include "tutorials/tubelab/answer_presets.h"
 #include "tutorials/tubelab/apparatus.h"
 #include "tutorials/tubelab/transmural.h"
 
@@ -26,7 +27,7 @@ int rows_needed(const std::string& text, const dialogs::BoxCoords& box) {
 }  // namespace
 
 Tubelab::Tubelab(platform::Machine& machine)
-    : machine_(machine), kit_(machine, tutorials::tubelab_answers, tutorials::EscapeRule::kLeavesForMenu) {}
+    : machine_(machine), kit_(machine, kAnswers, tutorials::EscapeRule::kLeavesForMenu) {}
 
 void Tubelab::main() {
   machine_.toolkit.init_menus();

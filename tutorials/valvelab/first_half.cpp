@@ -1,6 +1,7 @@
 // The script's first half: water against water, then the plasma experiment
 // up to its first result.
 #include "tutorials/common/page_kit.h"
+#include "tutorials/valvelab/answer_presets.h"
 #include "tutorials/valvelab/valvelab.h"
 
 namespace valvelab {
@@ -57,26 +58,26 @@ void Valvelab::perform_first_half(Step step) {
       kit_.box_coords = kUnderTube;
       kit_.box_only(kLetsConsider);
       draw_u_tube(screen);
-      kit_.continue_button(1);
+      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kUTube: kit_.page(kUShapedTube); break;
     case Step::kValve:
       kit_.box_only(kAlsoAValve);
       draw_valve(screen, 0);
-      kit_.continue_button(1);
+      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kCloseValve:
       kit_.box_only(kCloseTheValve);
       draw_valve(screen, 1);
       fill_left_side(screen);
-      kit_.continue_button(1);
+      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kRightSide: kit_.page(kYouDecide); break;
     case Step::kCompared: kit_.page(kComparedToTheLeft); break;
     case Step::kChooseAmount:
       kit_.clear_below(kBelowTube);
       // Chosen once: it decides both experiments.
-      choices_.amount = kit_.ask(kAnswerKind, "Should we put in", {"More ", "Less ", "The same amount"});
+      choices_.amount = kit_.ask(Picker::kUnderUTube, "Should we put in", {"More ", "Less ", "The same amount"});
       kit_.clear_below(kBelowDrawing);
       fill_u_tube(machine_, choices_.amount, 0);
       break;
@@ -92,7 +93,7 @@ void Valvelab::perform_first_half(Step step) {
       kit_.page(kFindOut);
       kit_.clear_below(kBelowDrawing);
       open_valve_water(machine_, amount);
-      kit_.continue_button(1);
+      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kRightPrediction:
       kit_.page(kYouWereRight);
@@ -111,7 +112,7 @@ void Valvelab::perform_first_half(Step step) {
       // The valve is not opened again: with the same amount nothing moves.
       kit_.page(kInOrderToHaveFlow);
       kit_.clear_below(kBelowDrawing);
-      kit_.ask(kAnswerKind, "Was there a pressure difference?", {"Yes", "No", "I don't know"});
+      kit_.ask(Picker::kUnderUTube, "Was there a pressure difference?", {"Yes", "No", "I don't know"});
       kit_.clear_below(kBelowDrawing);
       pages(pressure_difference_pages(kit_.answer));
       break;
@@ -125,7 +126,7 @@ void Valvelab::perform_first_half(Step step) {
       kit_.page(kHigherToLower);
       kit_.clear_below(kBelowDrawing);
       open_valve_water(machine_, amount);
-      kit_.continue_button(1);
+      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kPlasmaInstead:
       screen.cls();
@@ -138,7 +139,7 @@ void Valvelab::perform_first_half(Step step) {
       kit_.box_coords = kUnderTube;
       kit_.box_only(kOurSystemNow);
       draw_plasma_system();
-      kit_.continue_button(1);
+      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kOncoticPressure:
       kit_.page(kAbout27mmHg);
@@ -154,7 +155,7 @@ void Valvelab::perform_first_half(Step step) {
     case Step::kHowFarDown:
       kit_.page(kComparedToTheFirst);
       kit_.clear_below(kBelowDrawing);
-      choices_.distance_prediction = kit_.ask(kAnswerKind, "How far down will it go?",
+      choices_.distance_prediction = kit_.ask(Picker::kUnderUTube, "How far down will it go?",
                                               {"Same as before", "Not as far as before", "Farther than before"});
       kit_.clear_below(kBelowDrawing);
       break;
@@ -162,7 +163,7 @@ void Valvelab::perform_first_half(Step step) {
       kit_.page(kSeeWhatHappens);
       kit_.clear_below(kBelowDrawing);
       open_valve_plasma(machine_, amount);
-      kit_.continue_button(1);
+      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kPlasmaOutcome: pages(plasma_outcome_pages(choices_)); break;
     case Step::kThinkAboutIt: kit_.page(kWhatIsGoingOn); break;

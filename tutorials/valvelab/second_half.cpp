@@ -76,7 +76,7 @@ void Valvelab::perform_second_half(Step step) {
       kit_.page(kLookAgain);
       kit_.clear_below(kBelowDrawing);
       open_valve_plasma(machine_, amount);
-      kit_.continue_button(1);
+      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kLearned:
       screen.cls();

@@ -1,11 +1,12 @@
 #include "tutorials/valvelab/valvelab.h"
 
 #include "platform/numbers.h"
+#include "tutorials/valvelab/answer_presets.h"
 
 namespace valvelab {
 
 Valvelab::Valvelab(platform::Machine& machine)
-    : machine_(machine), kit_(machine, tutorials::valvelab_answers, tutorials::EscapeRule::kLeavesForMenu) {}
+    : machine_(machine), kit_(machine, kAnswers, tutorials::EscapeRule::kLeavesForMenu) {}
 
 void Valvelab::main() {
   machine_.toolkit.init_menus();
@@ -33,7 +34,7 @@ void Valvelab::pages(std::span<const std::string_view> texts) {
 }
 
 void Valvelab::ask_prediction() {
-  kit_.ask(kAnswerKind, "Will the level", {"Move up?", "Move down?", "Stay the same?"});
+  kit_.ask(Picker::kUnderUTube, "Will the level", {"Move up?", "Move down?", "Stay the same?"});
   choices_.prediction = kit_.answer;
 }
 

@@ -27,7 +27,6 @@ class Valvelab : public platform::Program {
   void main() override;  // valvelab_main
 
  private:
-  static constexpr float kAnswerKind = 6;  // the program's only picker kind, under the U-tube
   // Where "clear below" starts: the floor of the U-tube, and the first row
   // under the drawing, where the pickers and boxes stand.
   static constexpr float kBelowTube = 119;

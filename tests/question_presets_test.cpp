@@ -1,10 +1,17 @@
+// The question picker of the water-movement family, through every
+// program's table of question kinds.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "menus/rillpick/answer_presets.h"
 #include "tests/support/dialog_rig.h"
 #include "tutorials/common/tutorial_dialogs.h"
+#include "tutorials/pipelab/answer_presets.h"
+#include "tutorials/sievelab/answer_presets.h"
+#include "tutorials/tubelab/answer_presets.h"
+#include "tutorials/valvelab/answer_presets.h"
 
 namespace tutorials {
 namespace {
@@ -17,7 +24,7 @@ dialogs::ItemTexts items_of(std::vector<std::string> texts) {
   return items;
 }
 
-float ask(Rig& rig, float kind, const AnswerTable& table, const dialogs::ItemTexts& items,
+float ask(Rig& rig, dialogs::Kind kind, const AnswerTable& table, const dialogs::ItemTexts& items,
           const dialogs::BoxCoords& box = {}) {
   float answer = -1;
   try {
@@ -50,7 +57,8 @@ TEST(ChooseAnswer, PressesCountOnTheOffsetRows) {
     Rig rig;
     rig.machine().common.question_text = "What happens?";
     rig.script(c.inputs);
-    EXPECT_EQ(ask(rig, 6, sievelab_answers, items_of({"Yes", "No", "I don't know"})), c.answer);
+    EXPECT_EQ(ask(rig, sievelab::Picker::kUnderDrawing, sievelab::kAnswers, items_of({"Yes", "No", "I don't know"})),
+              c.answer);
     EXPECT_FALSE(rig.script_left());
   }
 }
@@ -60,7 +68,7 @@ TEST(ChooseAnswer, QuestionAboveTheLowWindowAndTheItems) {
   rig.machine().screen.fill_box(0, 0, 319, 100, 4);  // a drawing above the window stays
   rig.machine().common.question_text = "Will they change significantly?";
   rig.script({Snapshot(), Key(kDown), Key(kEnter)});
-  EXPECT_EQ(ask(rig, 6, sievelab_answers, items_of({"Yes", "No", "I don't know"})), 2);
+  EXPECT_EQ(ask(rig, sievelab::Picker::kUnderDrawing, sievelab::kAnswers, items_of({"Yes", "No", "I don't know"})), 2);
   const ScreenText shown = rig.snapshot(0);
   EXPECT_EQ(shown.text(16, 2, 31), "Will they change significantly?");
   EXPECT_EQ(shown.text(18, 4, 5), "<Yes>");
@@ -79,29 +87,29 @@ TEST(ChooseAnswer, EveryProgramsKinds) {
   struct Case {
     const char* program;
     const AnswerTable* table;
-    float kind;
+    dialogs::Kind kind;
     int rows;
     int question_row, question_column;
     std::string question;  // what stands there
     bool clears;
   };
   const Case cases[] = {
-      {"pipelab", &pipelab_answers, 2, 3, 1, 1, "Q?", false},
-      {"pipelab", &pipelab_answers, 3, 3, 1, 1, "Will the flow through", false},
-      {"pipelab", &pipelab_answers, 4, 3, 1, 1, "Q?", false},
-      {"pipelab", &pipelab_answers, 6, 4, 0, 0, "", false},
-      {"tubelab", &tubelab_answers, 4, 3, 1, 1, "Q?", false},
-      {"tubelab", &tubelab_answers, 6, 5, 1, 1, "Q?", true},
-      {"sievelab", &sievelab_answers, 1, 4, 1, 2, "Q?", false},
-      {"sievelab", &sievelab_answers, 2, 3, 1, 1, "Was the size of the sucrose", false},
-      {"sievelab", &sievelab_answers, 4, 4, 1, 1, "Q?", false},
-      {"sievelab", &sievelab_answers, 5, 3, 1, 1, "What happens to the", false},
-      {"sievelab", &sievelab_answers, 6, 3, 16, 2, "Q?", false},
-      {"valvelab", &valvelab_answers, 6, 3, 17, 2, "Q?", false},
-      {"rillpick", &rillpick_answers, 1, 4, 0, 0, "", false},
+      {"pipelab", &pipelab::kAnswers, pipelab::Picker::kNarrow, 3, 1, 1, "Q?", false},
+      {"pipelab", &pipelab::kAnswers, pipelab::Picker::kFlowsEqual, 3, 1, 1, "Will the flow through", false},
+      {"pipelab", &pipelab::kAnswers, pipelab::Picker::kWide, 3, 1, 1, "Q?", false},
+      {"pipelab", &pipelab::kAnswers, pipelab::Picker::kTopics, 4, 0, 0, "", false},
+      {"tubelab", &tubelab::kAnswers, tubelab::Picker::kWide, 3, 1, 1, "Q?", false},
+      {"tubelab", &tubelab::kAnswers, tubelab::Picker::kClearScreen, 5, 1, 1, "Q?", true},
+      {"sievelab", &sievelab::kAnswers, sievelab::Picker::kTall, 4, 1, 2, "Q?", false},
+      {"sievelab", &sievelab::kAnswers, sievelab::Picker::kSizeFactor, 3, 1, 1, "Was the size of the sucrose", false},
+      {"sievelab", &sievelab::kAnswers, sievelab::Picker::kWide, 4, 1, 1, "Q?", false},
+      {"sievelab", &sievelab::kAnswers, sievelab::Picker::kWhatHappens, 3, 1, 1, "What happens to the", false},
+      {"sievelab", &sievelab::kAnswers, sievelab::Picker::kUnderDrawing, 3, 16, 2, "Q?", false},
+      {"valvelab", &valvelab::kAnswers, valvelab::Picker::kUnderUTube, 3, 17, 2, "Q?", false},
+      {"rillpick", &rillpick::kAnswers, rillpick::Picker::kMenu, 4, 0, 0, "", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.program) + " kind " + std::to_string(static_cast<int>(c.kind)));
+    SCOPED_TRACE(std::string(c.program) + " kind " + std::to_string(c.kind.number));
     Rig rig;
     rig.machine().screen.locate(25, 37);
     rig.machine().screen.print("mark");
@@ -122,14 +130,14 @@ TEST(ChooseAnswer, EveryProgramsKinds) {
 TEST(ChooseAnswer, FixedQuestionsOnTwoRows) {
   Rig rig;
   rig.script({Key(kEnter)});
-  ask(rig, 5, sievelab_answers, items_of({"a", "b", "c"}));
+  ask(rig, sievelab::Picker::kWhatHappens, sievelab::kAnswers, items_of({"a", "b", "c"}));
   EXPECT_EQ(rig.text(1, 1, 19), "What happens to the");
   rig.machine().common.question_text = "osmotic pressure?";
   rig.script({Key(kEnter)});
-  ask(rig, 5, sievelab_answers, items_of({"a", "b", "c"}));
+  ask(rig, sievelab::Picker::kWhatHappens, sievelab::kAnswers, items_of({"a", "b", "c"}));
   EXPECT_EQ(rig.text(2, 1, 17), "osmotic pressure?");
   rig.script({Key(kEnter)});
-  ask(rig, 3, pipelab_answers, items_of({"a", "b", "c"}));
+  ask(rig, pipelab::Picker::kFlowsEqual, pipelab::kAnswers, items_of({"a", "b", "c"}));
   EXPECT_EQ(rig.text(2, 1, 19), "the pipes be equal?");
 }
 
@@ -137,7 +145,7 @@ TEST(ChooseAnswer, AnEmptyQuestionPrintsNothing) {
   Rig rig;
   rig.machine().screen.fill_box(0, 0, 319, 7, 4);
   rig.script({Key(kEnter)});
-  ask(rig, 4, tubelab_answers, items_of({"a", "b", "c"}));
+  ask(rig, tubelab::Picker::kWide, tubelab::kAnswers, items_of({"a", "b", "c"}));
   EXPECT_EQ(rig.machine().screen.point(3, 3), 4);
 }
 
@@ -145,7 +153,8 @@ TEST(ChooseAnswer, ABlankItemIsChosenLikeAnyOther) {
   Rig rig;
   rig.machine().common.question_text = "What did your data show?";
   rig.script({Click(22), Click(22)});
-  EXPECT_EQ(ask(rig, 6, sievelab_answers, items_of({"Concentration is a factor", "Concentration is NOT a factor", ""})),
+  EXPECT_EQ(ask(rig, sievelab::Picker::kUnderDrawing, sievelab::kAnswers,
+                items_of({"Concentration is a factor", "Concentration is NOT a factor", ""})),
             3);
   EXPECT_EQ(rig.text(22, 4, 2), "<>");
 }
@@ -153,7 +162,7 @@ TEST(ChooseAnswer, ABlankItemIsChosenLikeAnyOther) {
 TEST(ChooseAnswer, PipelabTopicsSitInAnEmptyBoxTitledTopics) {
   Rig rig;
   rig.script({Snapshot(), Key(kEnter)});
-  ask(rig, 6, pipelab_answers,
+  ask(rig, pipelab::Picker::kTopics, pipelab::kAnswers,
       items_of({"Flow through pipes", "Resistance in series", "Resistance in parallel", "Limitations of our model"}),
       {2, 3, 12, 37});
   const ScreenText shown = rig.snapshot(0);
@@ -171,17 +180,18 @@ TEST(ChooseAnswer, PipelabTopicsSitInAnEmptyBoxTitledTopics) {
 TEST(ChooseAnswer, RillpickHasADoubleFrameTitledDoYouWantTo) {
   Rig rig;
   rig.script({Key(kEnter)});
-  ask(rig, 1, rillpick_answers, items_of({"Review Hydrostatic Forces", "b", "c", "Quit"}));
+  ask(rig, rillpick::Picker::kMenu, rillpick::kAnswers, items_of({"Review Hydrostatic Forces", "b", "c", "Quit"}));
   EXPECT_NE(rig.row(2).find("DO YOU WANT TO"), std::string::npos) << rig.row(2);
   EXPECT_EQ(rig.text(2, 2, 1), "\xC9");  // the double frame's corner
   EXPECT_EQ(rig.text(4, 5, 27), "<Review Hydrostatic Forces>");
 }
 
 TEST(ChooseAnswer, AnUnknownKindIsAnError) {
+  enum class NotInTheTable { kThree = 3 };
   Rig rig;
   float answer = 0;
   try {
-    choose_answer(rig.machine(), answer, 3, valvelab_answers, items_of({"a"}), {});
+    choose_answer(rig.machine(), answer, NotInTheTable::kThree, valvelab::kAnswers, items_of({"a"}), {});
     ADD_FAILURE() << "returned";
   } catch (const platform::RunError& error) {
     EXPECT_EQ(error.number, 5);

@@ -1,4 +1,5 @@
-// A bufsim on the headless machine, with the screen read back from pixels.
+// Test support: a bufsim on the headless machine, with the screen read back
+// from pixels.
 #pragma once
 
 #include <gtest/gtest.h>
