@@ -48,7 +48,7 @@ void Bufsim::start_up() {
 }
 
 void Bufsim::after_introduction() {
-  for (int k = 1; k < kDataSets; ++k) bufsim_data_sets_[k][kSavedFlag] = 0;
+  for (int k = 1; k < kDataSets; ++k) data_sets_[k][kSavedFlag] = 0;
   for (int i = 1; i <= 7; ++i) buffer_constants_[i] = kBufferConstantData[i - 1];
   model_computed_ = 0;
 }
@@ -101,16 +101,16 @@ void Bufsim::show_start_failure(std::initializer_list<std::string> lines) {
 
 void Bufsim::main() {
   start_up();
-  bufsim_show_introduction();
+  show_introduction();
   after_introduction();
   float which = 1;
-  bufsim_ask_parameters(which);
+  ask_parameters(which);
   for (;;) {
-    bufsim_run_model();
+    run_model();
     if (failure_code_ != 0) {
       options_choice_ = kChangeValues;
     } else {
-      bufsim_show_results();
+      show_results();
       options_menu();
     }
     for (;;) {
@@ -132,15 +132,15 @@ void Bufsim::options_menu() {
 
 void Bufsim::dispatch() {
   if (chosen(options_choice_, kCompare)) {
-    bufsim_show_comparison_table();
+    show_comparison_table();
   } else if (chosen(options_choice_, kSave)) {
-    bufsim_save_data_set();
+    save_data_set();
   } else if (chosen(options_choice_, kChangeValues)) {
-    bufsim_change_parameters();
+    change_parameters();
   }
 }
 
-void Bufsim::bufsim_run_model() {
+void Bufsim::run_model() {
   model_computed_ = 1;
   failure_code_ = 0;
   const BufferResults results = solve({hemoglobin_, added_base_, plasma_pco2_});
@@ -154,12 +154,12 @@ void Bufsim::bufsim_run_model() {
     return;
   }
   for (int v = 1; v < kValues; ++v) {
-    bufsim_data_sets_[0][v] = results.values[v];
-    bufsim_data_set_texts_[0][v] = value_text(v, results.values[v]);
+    data_sets_[0][v] = results.values[v];
+    data_set_texts_[0][v] = value_text(v, results.values[v]);
   }
 }
 
-void Bufsim::bufsim_change_parameters() {
+void Bufsim::change_parameters() {
   platform::Screen& screen = machine_.screen;
   for (;;) {
     screen.set_mode(platform::ScreenMode::kSixteenColour);
@@ -174,18 +174,18 @@ void Bufsim::bufsim_change_parameters() {
     dialogs::choose_option(machine_, change_choice_, 2, dialogs::bufsim_pickers, item_text_, data_set_names_);
     if (change_choice_ == kRunModelAgain) return;
     float which = change_choice_ + 1;
-    bufsim_ask_parameters(which);
+    ask_parameters(which);
   }
 }
 
-void Bufsim::bufsim_save_data_set() {
+void Bufsim::save_data_set() {
   dialogs::choose_option(machine_, options_choice_, 3, dialogs::bufsim_pickers, item_text_, data_set_names_);
   const int k = platform::round_half_even(options_choice_);
   for (int v = 1; v < kValues; ++v) {
-    bufsim_data_sets_[k][v] = bufsim_data_sets_[0][v];
-    bufsim_data_set_texts_[k][v] = bufsim_data_set_texts_[0][v];
+    data_sets_[k][v] = data_sets_[0][v];
+    data_set_texts_[k][v] = data_set_texts_[0][v];
   }
-  bufsim_data_sets_[k][kSavedFlag] = 1;
+  data_sets_[k][kSavedFlag] = 1;
   machine_.screen.cls();
   options_choice_ = 0;
 }

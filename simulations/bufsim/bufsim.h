@@ -45,14 +45,14 @@ class Bufsim : public platform::Program {
   void start_up();            // the start steps before the introduction
   void after_introduction();  // saved flags cleared, buffer constants read
   void load_glyph_table();
-  void bufsim_show_introduction();
-  void bufsim_run_model();
+  void show_introduction();
+  void run_model();
   // which: 1 resets and asks all three inputs; 2 hemoglobin, 3 fixed acid, 4 PCO2.
-  void bufsim_ask_parameters(float& which);
-  void bufsim_change_parameters();
-  void bufsim_save_data_set();
-  void bufsim_show_results();
-  void bufsim_show_comparison_table();
+  void ask_parameters(float& which);
+  void change_parameters();
+  void save_data_set();
+  void show_results();
+  void show_comparison_table();
 
   float& hemoglobin() { return hemoglobin_; }
   float& added_base() { return added_base_; }
@@ -60,8 +60,8 @@ class Bufsim : public platform::Program {
   float model_computed() const { return model_computed_; }
   float failure_code() const { return failure_code_; }
   float& options_choice() { return options_choice_; }
-  DataSetValues& data_sets() { return bufsim_data_sets_; }
-  DataSetTexts& data_set_texts() { return bufsim_data_set_texts_; }
+  DataSetValues& data_sets() { return data_sets_; }
+  DataSetTexts& data_set_texts() { return data_set_texts_; }
   const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
   const GlyphTable& glyph_table() const { return glyph_table_; }
 
@@ -100,8 +100,8 @@ class Bufsim : public platform::Program {
   std::string pco2_label_lower_;
   dialogs::ItemTexts data_set_names_{};
   dialogs::ItemTexts item_text_{};
-  DataSetValues bufsim_data_sets_{};
-  DataSetTexts bufsim_data_set_texts_{};
+  DataSetValues data_sets_{};
+  DataSetTexts data_set_texts_{};
   GlyphTable glyph_table_{};
 };
 

@@ -31,7 +31,7 @@ class RunTest : public BufsimTest {
 
 TEST_F(RunTest, RunStoresValuesAndTextsInSetZero) {
   first_dialog("", "10", "");
-  program.bufsim_run_model();
+  program.run_model();
   EXPECT_EQ(program.failure_code(), 0);
   EXPECT_EQ(program.model_computed(), 1);
   const auto& v = program.data_sets()[0];
@@ -46,7 +46,7 @@ TEST_F(RunTest, RunStoresValuesAndTextsInSetZero) {
 
 TEST_F(RunTest, AFailedRunShowsItsMessageAndKeepsSetZero) {
   first_dialog("", "", "");
-  program.bufsim_run_model();
+  program.run_model();
   const auto before = program.data_sets()[0];
   const auto texts_before = program.data_set_texts()[0];
 
@@ -55,7 +55,7 @@ TEST_F(RunTest, AFailedRunShowsItsMessageAndKeepsSetZero) {
   std::vector<std::string> rows;
   capture_at_next_wait(rows);
   backend.key(" ");
-  program.bufsim_run_model();
+  program.run_model();
   EXPECT_EQ(program.failure_code(), 1);
   EXPECT_EQ(program.model_computed(), 1);
   EXPECT_EQ(program.data_sets()[0], before);
@@ -69,9 +69,9 @@ TEST_F(RunTest, AFailedRunShowsItsMessageAndKeepsSetZero) {
 
 TEST_F(RunTest, SaveCopiesSetZeroAndSetsOnlyThatFlag) {
   first_dialog("", "", "");
-  program.bufsim_run_model();
+  program.run_model();
   pick(2);  // "SAVE AS": Experiment 2
-  program.bufsim_save_data_set();
+  program.save_data_set();
   EXPECT_EQ(program.data_sets()[2][kSavedFlag], 1);
   for (int s : {0, 1, 3, 4, 5}) EXPECT_EQ(program.data_sets()[s][kSavedFlag], 0) << s;
   EXPECT_EQ(program.options_choice(), 0);
@@ -79,9 +79,9 @@ TEST_F(RunTest, SaveCopiesSetZeroAndSetsOnlyThatFlag) {
 
   // Saving into it again keeps only the second run.
   program.plasma_pco2() = 60;
-  program.bufsim_run_model();
+  program.run_model();
   pick(2);
-  program.bufsim_save_data_set();
+  program.save_data_set();
   EXPECT_EQ(program.data_set_texts()[2][kPco2Row], "60");
   for (int r = 1; r < kValues; ++r) {
     EXPECT_EQ(program.data_sets()[2][r], program.data_sets()[0][r]);
@@ -93,7 +93,7 @@ TEST_F(RunTest, SaveCopiesSetZeroAndSetsOnlyThatFlag) {
 
 TEST_F(RunTest, ChangeMenuAsksTheChosenInputUntilRunModelAgain) {
   first_dialog("", "", "");
-  program.bufsim_run_model();
+  program.run_model();
   // PCO2, then fixed acid, then "RUN MODEL again".
   pick(3);
   backend.type("55\r");
@@ -101,7 +101,7 @@ TEST_F(RunTest, ChangeMenuAsksTheChosenInputUntilRunModelAgain) {
   backend.type("-3\r");
   pick(4);
   program.options_choice() = 3;
-  program.bufsim_change_parameters();
+  program.change_parameters();
   EXPECT_FLOAT_EQ(program.plasma_pco2(), 55);
   EXPECT_FLOAT_EQ(program.added_base(), 3);
   EXPECT_EQ(program.options_choice(), 3);  // the main program runs the model again

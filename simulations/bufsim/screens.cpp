@@ -57,13 +57,13 @@ void Bufsim::print_cells(int row, int column, std::initializer_list<int> codes) 
 // to the digits that fit, never cut through them.
 void Bufsim::print_value(int row, int column, int set, int value, int width) {
   const int room = std::min(width, platform::kTextColumns + 1 - column);
-  std::string text = bufsim_data_set_texts_[set][value];
+  std::string text = data_set_texts_[set][value];
   if (static_cast<int>(text.size()) > room) {
     // The texts are the values' number texts without the sign position;
     // only the base excess keeps its minus.
     const auto form =
         value == kBaseExcessRow ? dialogs::ValueForm::kWithoutLeadingBlanks : dialogs::ValueForm::kWithoutSign;
-    text = dialogs::fitted_value_text(bufsim_data_sets_[set][value], form, room);
+    text = dialogs::fitted_value_text(data_sets_[set][value], form, room);
   }
   machine_.screen.locate(row, column);
   machine_.screen.print(std::string_view(text).substr(0, static_cast<std::size_t>(std::max(room, 0))));
@@ -78,7 +78,7 @@ void Bufsim::draw_outline(std::initializer_list<std::array<int, 2>> points) {
   }
 }
 
-void Bufsim::bufsim_show_introduction() {
+void Bufsim::show_introduction() {
   platform::Screen& screen = machine_.screen;
   screen.set_mode(platform::ScreenMode::kSixteenColour);
   // The title screen starts clean, whatever the program before it left.
@@ -107,14 +107,14 @@ void Bufsim::bufsim_show_introduction() {
   }
 }
 
-void Bufsim::bufsim_show_results() {
+void Bufsim::show_results() {
   platform::Screen& screen = machine_.screen;
   screen.install_glyphs(glyph_table_);
   select_four_colour_screen();
   // The headings and the schemes follow the rounded values that the screen
   // shows, so that they agree with each other and with the numbers.
-  const int respiratory = respiratory_direction(bufsim_data_sets_[0][kPco2Row]);
-  const int metabolic = metabolic_direction(bufsim_data_sets_[0][kBaseExcessRow]);
+  const int respiratory = respiratory_direction(data_sets_[0][kPco2Row]);
+  const int metabolic = metabolic_direction(data_sets_[0][kBaseExcessRow]);
 
   screen.locate(1, 1);
   screen.print(std::string("RESPIRATORY COMPONENT:") + std::string(respiratory_heading(respiratory)));
@@ -211,7 +211,7 @@ void Bufsim::draw_balance_block() {
   screen.line(86, 161, 310, 161, kInk);
 }
 
-void Bufsim::bufsim_show_comparison_table() {
+void Bufsim::show_comparison_table() {
   platform::Screen& screen = machine_.screen;
   // The glyph table stays installed from the start.
   select_four_colour_screen();
@@ -240,7 +240,7 @@ void Bufsim::bufsim_show_comparison_table() {
     const int row = kComparisonRows[v];
     print_value(row, kCurrentColumn, 0, v, set_column(1) - kCurrentColumn);
     for (int s = 1; s < kDataSets; ++s) {
-      if (bufsim_data_sets_[s][kSavedFlag] != 1) continue;
+      if (data_sets_[s][kSavedFlag] != 1) continue;
       print_value(row, set_column(s), s, v, 5);
     }
   }

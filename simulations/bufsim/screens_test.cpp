@@ -14,7 +14,7 @@ class ScreensTest : public BufsimTest {
     program.hemoglobin() = hemoglobin;
     program.added_base() = added_base;
     program.plasma_pco2() = pco2;
-    program.bufsim_run_model();
+    program.run_model();
     EXPECT_EQ(program.failure_code(), 0);
     return shown_results();
   }
@@ -22,14 +22,14 @@ class ScreensTest : public BufsimTest {
     std::vector<std::string> rows;
     capture_at_next_wait(rows);
     backend.key(" ");
-    program.bufsim_show_results();
+    program.show_results();
     return rows;
   }
   std::vector<std::string> shown_comparison() {
     std::vector<std::string> rows;
     capture_at_next_wait(rows);
     backend.key(" ");
-    program.bufsim_show_comparison_table();
+    program.show_comparison_table();
     return rows;
   }
   // A value of a set, with the text the model would have given it.
@@ -48,7 +48,7 @@ TEST_F(ScreensTest, IntroductionTitleAndPages) {
     capture_at_next_wait(s);
     backend.key(" ");
   }
-  program.bufsim_show_introduction();
+  program.show_introduction();
   EXPECT_EQ(screens[0][5].substr(11, 17), "ACID-BASE BALANCE");
   EXPECT_EQ(screens[0][14].substr(6, 26), "A program for studying the");
   EXPECT_EQ(screens[0][17].substr(6, 18), "in regulating [H+]");
@@ -199,7 +199,7 @@ TEST_F(ScreensTest, ComparisonTextsAreRoundedToTheirColumn) {
 // student typed round: 55.6 and a base excess of -.1.
 TEST_F(ScreensTest, TypedInputsShowAsTheirSinglesRound) {
   first_dialog("15", ".15", "55.55");
-  program.bufsim_run_model();
+  program.run_model();
   ASSERT_EQ(program.failure_code(), 0);
   const auto rows = shown_results();
   EXPECT_EQ(rows[17].substr(3, 7), "= 55.6 ");

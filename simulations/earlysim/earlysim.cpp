@@ -24,8 +24,8 @@ Earlysim::Earlysim(platform::Machine& machine)
   model_.print_line = [&machine](const std::string& line) { machine.screen.print_line(line); };
 }
 
-void Earlysim::init_model_constants() { model_.earlysim_init_model_constants(); }
-void Earlysim::run_model() { model_.earlysim_run_model(); }
+void Earlysim::init_model_constants() { model_.init_model_constants(); }
+void Earlysim::run_model() { model_.run_model(); }
 
 void Earlysim::read_data_lists() {
   for (std::size_t i = 0; i < data_set_labels_.size(); ++i) data_set_labels_[i] = std::string(kSetLabelData[i]);
@@ -34,9 +34,9 @@ void Earlysim::read_data_lists() {
 
 void Earlysim::show_results() {
   do {
-    screens_.earlysim_show_diagram(0);
+    screens_.show_diagram(0);
     dialogs::more_data_prompt(machine_);
-    screens_.earlysim_show_reabsorption_table();
+    screens_.show_reabsorption_table();
   } while (dialogs::previous_continue_bar(machine_));
   machine_.screen.cls();
 }

@@ -31,13 +31,13 @@ constexpr nephron::ModelConstant<M> kEarlysimConstants[] = {
 EarlysimModel::EarlysimModel(std::function<double()> time_of_day)
     : nephron::NephronModel(nephron::earlysim_options(), std::move(time_of_day)) {}
 
-void EarlysimModel::earlysim_init_model_constants() {
+void EarlysimModel::init_model_constants() {
   nephron::set_control_constants(*this);
   nephron::set_constants<EarlysimModel>(*this, kEarlysimConstants);
   seed_medullary_levels();
 }
 
-void EarlysimModel::earlysim_set_model_parameters() {
+void EarlysimModel::set_model_parameters() {
   nephron::set_plasma_terms(*this);
   whole_body_factor = 2.4f;
   distal_outflow = 0.0f;
@@ -45,12 +45,12 @@ void EarlysimModel::earlysim_set_model_parameters() {
   duct_entry_potassium = 0.0f;
 }
 
-void EarlysimModel::earlysim_run_model() {
+void EarlysimModel::run_model() {
   counts = {};
   run_start_time = clock_whole_seconds();
   mean_capillary_protein = plasma_protein;
   flow_unknowns[3] = feedback_target_flow;
-  earlysim_set_model_parameters();
+  set_model_parameters();
   apply_feedback();
   kidney_plasma_flow = (1.0f - hematocrit) * flow_unknowns[1] * whole_body_factor;
   kidney_filtration_rate = flow_unknowns[2] * whole_body_factor;

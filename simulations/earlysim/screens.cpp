@@ -178,7 +178,7 @@ void EarlysimScreens::diagram_values(int set) {
   s.box(268, 68, 316, 156, 15);
 }
 
-void EarlysimScreens::earlysim_show_diagram(float mode) {
+void EarlysimScreens::show_diagram(float mode) {
   platform::Screen& s = machine_.screen;
   s.cls();
   cells_.reset();
@@ -201,7 +201,7 @@ void EarlysimScreens::earlysim_show_diagram(float mode) {
   diagram_values(0);
 }
 
-void EarlysimScreens::earlysim_show_stored_diagram(float side, float set) {
+void EarlysimScreens::show_stored_diagram(float side, float set) {
   platform::Screen& s = machine_.screen;
   const int index = set_index(set);
   if (side == 1.0f) cells_.reset();

@@ -25,15 +25,15 @@ class EarlysimScreens {
   EarlysimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, dialogs::ItemTexts& item_text,
                   const datasets::DataSetLabels& data_set_labels, const dialogs::ItemTexts& data_set_names);
 
-  void earlysim_show_introduction();
+  void show_introduction();
   // mode 1: the diagram with the inputs and "WORKING..."; 0: with the values
   // of set 0; 2: as 0 under "EXPT:Current". Clears the screen first.
-  void earlysim_show_diagram(float mode);
+  void show_diagram(float mode);
   // side 1: the whole diagram of `set` under "EXPT: " and its label; side 2:
   // only its values in colour 7 beside those on the screen. Does not clear.
-  void earlysim_show_stored_diagram(float side, float set);
-  void earlysim_show_reabsorption_table();  // set 0; clears the screen first
-  void earlysim_show_stored_reabsorption_table(float side, float set);
+  void show_stored_diagram(float side, float set);
+  void show_reabsorption_table();  // set 0; clears the screen first
+  void show_stored_reabsorption_table(float side, float set);
   // The first side of the diagram is on the screen; shows the second set
   // beside it, then both tables, until "<CONTINUE>".
   void show_comparison(float first_set, float second_set);

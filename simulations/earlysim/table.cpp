@@ -73,7 +73,7 @@ void table_values(dialogs::CellWriter& cells, const datasets::DataSetTable& t, i
 
 }  // namespace
 
-void EarlysimScreens::earlysim_show_reabsorption_table() {
+void EarlysimScreens::show_reabsorption_table() {
   platform::Screen& s = machine_.screen;
   s.cls();
   cells_.reset();
@@ -82,7 +82,7 @@ void EarlysimScreens::earlysim_show_reabsorption_table() {
   table_values(cells_, data_sets_, 0, true, 0);
 }
 
-void EarlysimScreens::earlysim_show_stored_reabsorption_table(float side, float set) {
+void EarlysimScreens::show_stored_reabsorption_table(float side, float set) {
   platform::Screen& s = machine_.screen;
   const int index = set_index(set);
   if (side == 1.0f) {

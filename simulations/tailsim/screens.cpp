@@ -239,7 +239,7 @@ void TailsimScreens::urine_concentration(int row, int column, float value) {
   cells_.value(row, std::max(kFirstFree, kOutflowLine - length), digits_only, {}, kOutflowLine - 1);
 }
 
-void TailsimScreens::tailsim_show_diagram(float mode) {
+void TailsimScreens::show_diagram(float mode) {
   screen_.cls();
   make_arrow_shapes();
   screen_.cls();
@@ -250,7 +250,7 @@ void TailsimScreens::tailsim_show_diagram(float mode) {
   screen_.color(15, 1);
 }
 
-void TailsimScreens::tailsim_show_stored_diagram(float side, float set) {
+void TailsimScreens::show_stored_diagram(float side, float set) {
   const int index = set_index(set);
   if (side == 1.0f) {
     stored_header(Side::kWhole, index);
@@ -263,13 +263,13 @@ void TailsimScreens::tailsim_show_stored_diagram(float side, float set) {
   screen_.color(15, 1);
 }
 
-void TailsimScreens::tailsim_show_more_data() {
+void TailsimScreens::show_more_data() {
   cells_.reset();
   more_data_page(0);
   screen_.color(15, 1);
 }
 
-void TailsimScreens::tailsim_show_stored_more_data(float side, float set) {
+void TailsimScreens::show_stored_more_data(float side, float set) {
   const int index = set_index(set);
   if (side == 1.0f) {
     stored_header(Side::kWhole, index);
@@ -283,8 +283,8 @@ void TailsimScreens::tailsim_show_stored_more_data(float side, float set) {
 
 void TailsimScreens::show_comparison(float first_set, float second_set) {
   datasets::compare_on_two_pages(
-      machine_, [this](float side, float set) { tailsim_show_stored_diagram(side, set); },
-      [this](float side, float set) { tailsim_show_stored_more_data(side, set); }, first_set, second_set);
+      machine_, [this](float side, float set) { show_stored_diagram(side, set); },
+      [this](float side, float set) { show_stored_more_data(side, set); }, first_set, second_set);
 }
 
 datasets::DataSetProgram TailsimScreens::data_set_program() {
@@ -293,8 +293,8 @@ datasets::DataSetProgram TailsimScreens::data_set_program() {
   program.pickers = &dialogs::tailsim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
-  program.show_current_side = [this] { tailsim_show_diagram(2); };
-  program.show_stored_side = [this](int set) { tailsim_show_stored_diagram(1, static_cast<float>(set)); };
+  program.show_current_side = [this] { show_diagram(2); };
+  program.show_stored_side = [this](int set) { show_stored_diagram(1, static_cast<float>(set)); };
   // The display returns to the options menu; the choice stays as it was.
   program.show_comparison = [this](int first_set, int second_set, float&) {
     show_comparison(static_cast<float>(first_set), static_cast<float>(second_set));

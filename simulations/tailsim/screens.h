@@ -21,17 +21,17 @@ class TailsimScreens {
  public:
   TailsimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, dialogs::ItemTexts& item_text);
 
-  void tailsim_show_introduction();
+  void show_introduction();
 
   // mode 0: the current run with its results; 1: the inputs only (while the
   // model runs); 2: as 0 under "EXPT:Current" (a comparison's first side).
   // Makes the arrow shapes the other pages place. Does not wait.
-  void tailsim_show_diagram(float mode);
+  void show_diagram(float mode);
   // side 1: the whole diagram of `set` under "EXPT: " and its label; side 2:
   // only the label and values in colour 7 over a diagram on the screen.
-  void tailsim_show_stored_diagram(float side, float set);
-  void tailsim_show_more_data();  // the second page of set 0
-  void tailsim_show_stored_more_data(float side, float set);
+  void show_stored_diagram(float side, float set);
+  void show_more_data();  // the second page of set 0
+  void show_stored_more_data(float side, float set);
   // The first side of the diagram is on the screen.
   void show_comparison(float first_set, float second_set);
 

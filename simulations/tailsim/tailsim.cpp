@@ -22,8 +22,8 @@ Tailsim::Tailsim(platform::Machine& machine)
   model_.print_line = [&machine](const std::string& line) { machine.screen.print_line(line); };
 }
 
-void Tailsim::init_model_constants() { model_.tailsim_init_model_constants(); }
-void Tailsim::run_model() { model_.tailsim_run_model(); }
+void Tailsim::init_model_constants() { model_.init_model_constants(); }
+void Tailsim::run_model() { model_.run_model(); }
 
 void Tailsim::store_inputs() {
   data_sets_.at(0, 1) = model_.arterial_pressure;
@@ -33,7 +33,7 @@ void Tailsim::store_inputs() {
 
 void Tailsim::show_working() {
   platform::Screen& screen = machine_.screen;
-  screens_.tailsim_show_diagram(1);
+  screens_.show_diagram(1);
   screen.box(104, 80, 192, 98, 7);
   screen.locate(12, 15);
   screen.color(7, 1);
@@ -70,10 +70,10 @@ void Tailsim::store_results() {
 
 void Tailsim::show_results() {
   do {
-    screens_.tailsim_show_diagram(0);
+    screens_.show_diagram(0);
     dialogs::more_data_prompt(machine_);
     machine_.screen.cls();
-    screens_.tailsim_show_more_data();
+    screens_.show_more_data();
   } while (dialogs::previous_continue_bar(machine_));
   machine_.screen.cls();
 }

@@ -21,8 +21,7 @@ class Tailsim : public datasets::NephronSimulation {
   ~Tailsim() override = default;
 
   // which: 1 resets and asks all three inputs; 2 pressure, 3 aldosterone, 4 ADH.
-  void tailsim_ask_parameters(float& which);
-  void tailsim_change_parameters() { change_parameters(); }
+  void ask_parameters(float& which) override;
   void store_results() override;  // rows 4 to 24 of set 0
   // The diagram, "<MORE DATA>", the second page and its bar, until the bar
   // goes on.
@@ -38,8 +37,7 @@ class Tailsim : public datasets::NephronSimulation {
   void run_model() override;
 
  private:
-  void show_introduction() override { screens_.tailsim_show_introduction(); }
-  void ask_parameters(float& which) override { tailsim_ask_parameters(which); }
+  void show_introduction() override { screens_.show_introduction(); }
   float& failure_code() override { return model_.failure_code; }
   void store_inputs() override;  // rows 1 to 3 of set 0
   void show_working() override;

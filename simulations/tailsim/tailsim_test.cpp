@@ -246,7 +246,7 @@ TEST(TailsimParameters, EveryLimitAtBothEdgesWithItsMessage) {
     rig.script(inputs);
     float which = 1;
     try {
-      program.tailsim_ask_parameters(which);  // returns when the last input was accepted
+      program.ask_parameters(which);  // returns when the last input was accepted
     } catch (const platform::InputEnded&) {
     }
     if (c.message.empty()) {
@@ -271,7 +271,7 @@ TEST(TailsimParameters, AllThreeOnOneScreenAndTheFactorsOfTheAcceptedValues) {
   ScriptedTailsim program(rig.machine());
   rig.script((Script{} + entry("120") + entry("500") + entry("40")).inputs);
   float which = 1;
-  program.tailsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(program.model().arterial_pressure, 120);
   EXPECT_EQ(program.model().aldosterone_percent, 500);
   EXPECT_EQ(program.model().aldosterone_factor, 19.2f);
@@ -285,7 +285,7 @@ TEST(TailsimParameters, TheDialogScreenAndASingleQuestionWithItsRefusedCurrentVa
   ScriptedTailsim program(rig.machine());
   rig.script((Script{} + Key(kEnter) + Key(kEnter) + Snapshot() + Key(kEnter)).inputs);
   float which = 1;
-  program.tailsim_ask_parameters(which);
+  program.ask_parameters(which);
   const ScreenText dialog = rig.snapshot(0);
   EXPECT_EQ(dialog.rows(1, 10),
             "Mean Arterial Pressure (mmHg)?\n(Cntrl = 100)\n\nPlasma aldosterone level\n (% Control)?\n"
@@ -298,7 +298,7 @@ TEST(TailsimParameters, TheDialogScreenAndASingleQuestionWithItsRefusedCurrentVa
   ScriptedTailsim alone(single.machine());
   single.script((Script{} + entry("500") + Key(" ") + Snapshot() + Key(kEnter) + Key(" ") + entry("300")).inputs);
   float adh = 4;
-  alone.tailsim_ask_parameters(adh);
+  alone.ask_parameters(adh);
   EXPECT_EQ(single.snapshot(0).text(1, 1, 29), "Plasma ADH level (% Control)?");
   EXPECT_EQ(single.snapshot(0).text(3, 1, 22), "(Current value:  500 )");
   EXPECT_EQ(alone.model().adh_percent, 300);
@@ -313,7 +313,7 @@ TEST(TailsimParameters, ASingleQuestionLeavesTheOtherInputsAndFactors) {
   program.model().adh_factor = 2;
   rig.script(entry("150"));
   float which = 2;
-  program.tailsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(program.model().arterial_pressure, 150);
   EXPECT_EQ(program.model().aldosterone_factor, 5);
   EXPECT_EQ(program.model().adh_factor, 2);

@@ -28,7 +28,7 @@ constexpr nephron::ModelConstant<M> kTuftsimConstants[] = {
 TuftsimModel::TuftsimModel(std::function<double()> time_of_day)
     : nephron::NephronModel(nephron::tuftsim_options(), std::move(time_of_day)) {}
 
-void TuftsimModel::tuftsim_init_model_constants() {
+void TuftsimModel::init_model_constants() {
   // The four network inputs (pressure, the two arteriolar resistances and
   // the filtration coefficient) belong to the dialog and are kept.
   nephron::set_control_constants(*this);
@@ -36,7 +36,7 @@ void TuftsimModel::tuftsim_init_model_constants() {
   seed_medullary_levels();
 }
 
-void TuftsimModel::tuftsim_set_model_parameters() {
+void TuftsimModel::set_model_parameters() {
   nephron::set_plasma_terms(*this);
   distal_outflow = 0.0f;
   duct_entry_osmolality = 0.0f;
@@ -58,12 +58,12 @@ void TuftsimModel::compute_capillary_profile() {
   kidney_efferent_plasma_flow = (segment_plasma_flow[0] - filtration_rate) * whole_body_factor;
 }
 
-void TuftsimModel::tuftsim_run_model() {
+void TuftsimModel::run_model() {
   counts = {};
   run_start_time = clock_whole_seconds();
   mean_capillary_protein = plasma_protein;
   flow_unknowns[3] = feedback_target_flow;
-  tuftsim_set_model_parameters();
+  set_model_parameters();
   network_results_written = false;
   solve_hemodynamics();
   compute_capillary_profile();

@@ -47,7 +47,7 @@ const dialogs::InputRow<Tuftsim> Tuftsim::kInputs[] = {
 };
 // clang-format on
 
-void Tuftsim::tuftsim_ask_parameters(float& which) {
+void Tuftsim::ask_parameters(float& which) {
   if (platform::round_half_even(which) == 1) {
     model_.arterial_pressure = 100;
     afferent_resistance_percent_ = 100;

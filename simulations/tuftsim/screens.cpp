@@ -197,7 +197,7 @@ void Tuftsim::profile_axes() {
   screen.line(105, 124, 109, 124, kWhite);
 }
 
-void Tuftsim::tuftsim_show_diagram(float mode) {
+void Tuftsim::show_diagram(float mode) {
   platform::Screen& screen = machine_.screen;
   screen.cls();
   cells_.reset();
@@ -226,7 +226,7 @@ void Tuftsim::tuftsim_show_diagram(float mode) {
   if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
 }
 
-void Tuftsim::tuftsim_show_stored_diagram(float side, float set) {
+void Tuftsim::show_stored_diagram(float side, float set) {
   platform::Screen& screen = machine_.screen;
   // Set indices arrive as singles; they are taken to the nearest set.
   const int index = std::clamp(platform::round_half_even(set), 0, kDataSets - 1);

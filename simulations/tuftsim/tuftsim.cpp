@@ -27,8 +27,8 @@ Tuftsim::Tuftsim(platform::Machine& machine)
       model_([&machine] { return machine.time_of_day(); }),
       cells_(machine.screen) {}
 
-void Tuftsim::init_model_constants() { model_.tuftsim_init_model_constants(); }
-void Tuftsim::run_model() { model_.tuftsim_run_model(); }
+void Tuftsim::init_model_constants() { model_.init_model_constants(); }
+void Tuftsim::run_model() { model_.run_model(); }
 
 void Tuftsim::read_data_lists() {
   for (int set = 1; set <= 6; ++set) data_set_labels_[set] = std::string(kSetLabelData[set - 1]);
@@ -66,20 +66,20 @@ datasets::DataSetProgram Tuftsim::data_set_program() {
   program.pickers = &dialogs::tuftsim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
-  program.show_current_side = [this] { tuftsim_show_diagram(2); };
-  program.show_stored_side = [this](int set) { tuftsim_show_stored_diagram(1, static_cast<float>(set)); };
+  program.show_current_side = [this] { show_diagram(2); };
+  program.show_stored_side = [this](int set) { show_stored_diagram(1, static_cast<float>(set)); };
   // The display leaves options_choice as the menu set it (1 or 3), so the
   // options menu follows.
   program.show_comparison = [this](int first, int second, float&) {
     first_set_ = static_cast<float>(first);
     second_set_ = static_cast<float>(second);
-    tuftsim_show_comparison();
+    show_comparison();
   };
   return program;
 }
 
-void Tuftsim::tuftsim_show_comparison() {
-  tuftsim_show_stored_diagram(2, second_set_);
+void Tuftsim::show_comparison() {
+  show_stored_diagram(2, second_set_);
   dialogs::wait_continue_click(machine_, 1);
 }
 

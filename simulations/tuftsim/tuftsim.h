@@ -31,23 +31,22 @@ class Tuftsim : public datasets::NephronSimulation {
   explicit Tuftsim(platform::Machine& machine);
   ~Tuftsim() override = default;
 
-  void tuftsim_show_introduction();
+  void show_introduction() override;
   // which: 1 resets and asks all four inputs; 2 pressure, 3 afferent
   // resistance, 4 efferent resistance, 5 filtration coefficient.
-  void tuftsim_ask_parameters(float& which);
-  void tuftsim_change_parameters() { change_parameters(); }
+  void ask_parameters(float& which) override;
   void store_results() override;
 
   // The result screen. mode 1: the inputs and "WORKING.."; mode 0: the
   // results, "<MORE DATA>", the profiles and the continue prompt; mode 2:
   // results and profiles at once under "EXPT:Current" (a comparison's first
   // side).
-  void tuftsim_show_diagram(float mode);
+  void show_diagram(float mode);
   // side 1: the whole screen of a stored set; side 2: its values and
   // profiles in colour 7 over a screen already drawn. Neither waits.
-  void tuftsim_show_stored_diagram(float side, float set);
+  void show_stored_diagram(float side, float set);
   // The second set over the first side, then the continue prompt.
-  void tuftsim_show_comparison();
+  void show_comparison();
 
   TuftsimModel& model() { return model_; }
   const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
@@ -65,12 +64,10 @@ class Tuftsim : public datasets::NephronSimulation {
 
  private:
   void read_data_lists() override;
-  void show_introduction() override { tuftsim_show_introduction(); }
-  void ask_parameters(float& which) override { tuftsim_ask_parameters(which); }
   float& failure_code() override { return model_.failure_code; }
   void store_inputs() override;  // rows 1, 5, 6 and 9 of set 0
-  void show_working() override { tuftsim_show_diagram(1); }
-  void show_results() override { tuftsim_show_diagram(0); }
+  void show_working() override { show_diagram(1); }
+  void show_results() override { show_diagram(0); }
   datasets::DataSetProgram data_set_program() override;
 
   // Pieces of the result screen (screens.cpp).

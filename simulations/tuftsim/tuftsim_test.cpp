@@ -246,7 +246,7 @@ TEST(TuftsimParameters, LimitsAndMessages) {
     if (!c.message.empty()) script = (Script{} + script + Snapshot() + Key(" ") + Snapshot() + entry(control)).inputs;
     rig.script(script);
     float which = static_cast<float>(c.which);
-    program.tuftsim_ask_parameters(which);
+    program.ask_parameters(which);
     EXPECT_FALSE(rig.script_left());
 
     const float expected = c.message.empty() ? platform::text_value(c.typed) : platform::text_value(control);
@@ -283,7 +283,7 @@ TEST(TuftsimParameters, FirstDialogAsksAllFourOnOneScreenAndZeroKeepsTheValue) {
   // A 0 and an empty entry both keep the default.
   rig.script((Script{} + entry("0") + entry("150") + Key(kEnter) + Snapshot() + entry("0")).inputs);
   float which = 1;
-  program.tuftsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(program.model().arterial_pressure, 100);
   EXPECT_EQ(program.afferent_resistance_percent(), 150);
   EXPECT_EQ(program.efferent_resistance_percent(), 100);
@@ -310,7 +310,7 @@ TEST(TuftsimParameters, ARefusedSingleQuestionKeepsTheRefusedValueForAnEmptyEntr
   program.start_up();
   rig.script((Script{} + entry("19") + Key(" ") + Key(kEnter) + Snapshot() + Key(" ") + entry("25")).inputs);
   float which = 3;
-  program.tuftsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(program.afferent_resistance_percent(), 25);
   EXPECT_EQ(rig.snapshot(0).text(2, 1, 35), "The arteriole is maximally dilated!");
 }

@@ -23,30 +23,30 @@ void WholesimScreens::stored_screen(float side, float set, WholeScreen whole, Se
   }
 }
 
-void WholesimScreens::wholesim_show_stored_total_nephron(float side, float set) {
+void WholesimScreens::show_stored_total_nephron(float side, float set) {
   stored_screen(
       side, set, [this](int s) { painter_.total_nephron(s, true); },
       [this](int s) { painter_.total_nephron_second(s); });
 }
 
-void WholesimScreens::wholesim_show_stored_glomerular_capillary(float side, float set) {
+void WholesimScreens::show_stored_glomerular_capillary(float side, float set) {
   stored_screen(
       side, set, [this](int s) { painter_.glomerular_capillary(s, Twin::kStoredSet); },
       [this](int s) { painter_.glomerular_capillary_second(s); });
 }
 
-void WholesimScreens::wholesim_show_stored_proximal_tubule(float side, float set) {
+void WholesimScreens::show_stored_proximal_tubule(float side, float set) {
   stored_screen(
       side, set, [this](int s) { painter_.proximal_tubule(s, Twin::kStoredSet); },
       [this](int s) { painter_.proximal_tubule_second(s); });
 }
 
-void WholesimScreens::wholesim_show_stored_distal_nephron(float side, float set) {
+void WholesimScreens::show_stored_distal_nephron(float side, float set) {
   stored_screen(
       side, set, [this](int s) { painter_.distal_nephron(s); }, [this](int s) { painter_.distal_nephron_second(s); });
 }
 
-void WholesimScreens::wholesim_show_stored_collecting_duct(float side, float set) {
+void WholesimScreens::show_stored_collecting_duct(float side, float set) {
   stored_screen(
       side, set, [this](int s) { painter_.collecting_duct(s, Twin::kStoredSet); },
       [this](int s) { painter_.collecting_duct_second(s); });
@@ -54,8 +54,8 @@ void WholesimScreens::wholesim_show_stored_collecting_duct(float side, float set
 
 // ------------------------------------------------------------ comparison
 
-void WholesimScreens::wholesim_show_comparison(float first_set, float second_set, float& options_choice) {
-  wholesim_show_stored_total_nephron(2, second_set);
+void WholesimScreens::show_comparison(float first_set, float second_set, float& options_choice) {
+  show_stored_total_nephron(2, second_set);
   dialogs::wait_continue_click(machine_, 1);
   for (;;) {
     choose_view(options_choice);
@@ -64,27 +64,27 @@ void WholesimScreens::wholesim_show_comparison(float first_set, float second_set
       case View::kGlomerularCapillary:
         // The glomerular screens follow the current ADH input, not the sets'.
         if (glomerular_screen_predicted()) {
-          wholesim_show_stored_glomerular_capillary(1, first_set);
-          wholesim_show_stored_glomerular_capillary(2, second_set);
+          show_stored_glomerular_capillary(1, first_set);
+          show_stored_glomerular_capillary(2, second_set);
         } else {
           show_model_limitation();
         }
         break;
       case View::kProximalTubule:
-        wholesim_show_stored_proximal_tubule(1, first_set);
-        wholesim_show_stored_proximal_tubule(2, second_set);
+        show_stored_proximal_tubule(1, first_set);
+        show_stored_proximal_tubule(2, second_set);
         break;
       case View::kDistalNephron:
-        wholesim_show_stored_distal_nephron(1, first_set);
-        wholesim_show_stored_distal_nephron(2, second_set);
+        show_stored_distal_nephron(1, first_set);
+        show_stored_distal_nephron(2, second_set);
         break;
       case View::kCollectingDuct:
-        wholesim_show_stored_collecting_duct(1, first_set);
-        wholesim_show_stored_collecting_duct(2, second_set);
+        show_stored_collecting_duct(1, first_set);
+        show_stored_collecting_duct(2, second_set);
         break;
       case View::kTotalNephron:
-        wholesim_show_stored_total_nephron(1, first_set);
-        wholesim_show_stored_total_nephron(2, second_set);
+        show_stored_total_nephron(1, first_set);
+        show_stored_total_nephron(2, second_set);
         break;
       case View::kMoreOptions: return;
     }
@@ -100,10 +100,10 @@ datasets::DataSetProgram WholesimScreens::data_set_program() {
   program.pickers = &dialogs::wholesim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
-  program.show_current_side = [this] { wholesim_show_total_nephron(2); };
-  program.show_stored_side = [this](int set) { wholesim_show_stored_total_nephron(1, static_cast<float>(set)); };
+  program.show_current_side = [this] { show_total_nephron(2); };
+  program.show_stored_side = [this](int set) { show_stored_total_nephron(1, static_cast<float>(set)); };
   program.show_comparison = [this](int first, int second, float& options_choice) {
-    wholesim_show_comparison(static_cast<float>(first), static_cast<float>(second), options_choice);
+    show_comparison(static_cast<float>(first), static_cast<float>(second), options_choice);
   };
   return program;
 }

@@ -27,9 +27,9 @@ struct Bounds : ::testing::Test {
 
   float run(float pressure, float aldosterone, float adh, float nerve, float renin) {
     set_inputs(model, pressure, aldosterone, adh, nerve, renin);
-    model.wholesim_init_model_constants();
+    model.init_model_constants();
     model.failure_code = 0.0f;
-    model.wholesim_run_model();
+    model.run_model();
     return model.failure_code;
   }
 };

@@ -12,9 +12,9 @@ namespace wholesim {
 WholesimModel::WholesimModel(std::function<double()> time_of_day)
     : nephron::DuctModel(nephron::wholesim_options(), std::move(time_of_day)) {}
 
-void WholesimModel::wholesim_init_model_constants() { duct_init_model_constants(); }
+void WholesimModel::init_model_constants() { duct_init_model_constants(); }
 
-void WholesimModel::wholesim_set_model_parameters() {
+void WholesimModel::set_model_parameters() {
   set_transport_coefficients();
   afferent_resistance = 0.1f;
   feedback_target_flow = 18.5f;
@@ -27,13 +27,13 @@ void WholesimModel::wholesim_set_model_parameters() {
   if (na_h_exchange_capacity > 700.0f) na_h_exchange_capacity = 700.0f;
 }
 
-void WholesimModel::wholesim_run_model() {
+void WholesimModel::run_model() {
   counts = {};
   run_start_time = clock_whole_seconds();
   mean_capillary_protein = plasma_protein;
   flow_unknowns[2] = filtration_rate;
   flow_unknowns[3] = feedback_target_flow;
-  wholesim_set_model_parameters();
+  set_model_parameters();
   autoregulate_afferent();
 
   kidney_plasma_flow = (1.0f - hematocrit) * flow_unknowns[1] * 2.4f;

@@ -68,7 +68,7 @@ const dialogs::InputRow<Wholesim> Wholesim::kInputs[] = {
 };
 // clang-format on
 
-void Wholesim::wholesim_ask_parameters(float& which) {
+void Wholesim::ask_parameters(float& which) {
   if (platform::round_half_even(which) == 1) {
     model_.arterial_pressure = 100;
     model_.aldosterone_percent = 100;

@@ -42,21 +42,21 @@ void WholesimScreens::show_view(View view) {
   switch (view) {
     case View::kGlomerularCapillary:
       if (glomerular_screen_predicted()) {
-        wholesim_show_glomerular_capillary(0);
+        show_glomerular_capillary(0);
       } else {
         show_model_limitation();
         dialogs::wait_continue_click(machine_, 1);
       }
       break;
-    case View::kProximalTubule: wholesim_show_proximal_tubule(0); break;
-    case View::kDistalNephron: wholesim_show_distal_nephron(0); break;
-    case View::kCollectingDuct: wholesim_show_collecting_duct(0); break;
-    case View::kTotalNephron: wholesim_show_total_nephron(0); break;
+    case View::kProximalTubule: show_proximal_tubule(0); break;
+    case View::kDistalNephron: show_distal_nephron(0); break;
+    case View::kCollectingDuct: show_collecting_duct(0); break;
+    case View::kTotalNephron: show_total_nephron(0); break;
     case View::kMoreOptions: break;
   }
 }
 
-void WholesimScreens::wholesim_show_total_nephron(float mode) {
+void WholesimScreens::show_total_nephron(float mode) {
   platform::Screen& screen = machine_.screen;
   screen.cls();
   painter_.begin_screen();
@@ -68,28 +68,28 @@ void WholesimScreens::wholesim_show_total_nephron(float mode) {
   if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
 }
 
-void WholesimScreens::wholesim_show_glomerular_capillary(float mode) {
+void WholesimScreens::show_glomerular_capillary(float mode) {
   machine_.screen.cls();
   painter_.begin_screen();
   painter_.glomerular_capillary(0, Twin::kCurrentRun);
   if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
 }
 
-void WholesimScreens::wholesim_show_proximal_tubule(float mode) {
+void WholesimScreens::show_proximal_tubule(float mode) {
   machine_.screen.cls();
   painter_.begin_screen();
   painter_.proximal_tubule(0, Twin::kCurrentRun);
   if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
 }
 
-void WholesimScreens::wholesim_show_distal_nephron(float mode) {
+void WholesimScreens::show_distal_nephron(float mode) {
   machine_.screen.cls();
   painter_.begin_screen();
   painter_.distal_nephron(0);
   if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
 }
 
-void WholesimScreens::wholesim_show_collecting_duct(float mode) {
+void WholesimScreens::show_collecting_duct(float mode) {
   machine_.screen.cls();
   painter_.begin_screen();
   painter_.collecting_duct(0, Twin::kCurrentRun);

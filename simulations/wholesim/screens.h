@@ -34,17 +34,17 @@ class WholesimScreens {
   WholesimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, const float& adh_factor,
                   dialogs::ItemTexts& item_text);
 
-  void wholesim_show_introduction();             // leaves box_coords (3,3)-(20,37)
-  void show_model_limitation();                  // the notice, without waiting
-  void wholesim_show_total_nephron(float mode);  // 1 drawing only, 0 values + continue, 2 comparison side
+  void show_introduction();             // leaves box_coords (3,3)-(20,37)
+  void show_model_limitation();         // the notice, without waiting
+  void show_total_nephron(float mode);  // 1 drawing only, 0 values + continue, 2 comparison side
   void choose_view(float& choice);
   // A screen of the current run, closed by the continue prompt; the
   // glomerular capillary only with ADH at control, the notice otherwise.
   void show_view(View view);
-  void wholesim_show_glomerular_capillary(float mode);
-  void wholesim_show_proximal_tubule(float mode);
-  void wholesim_show_distal_nephron(float mode);
-  void wholesim_show_collecting_duct(float mode);
+  void show_glomerular_capillary(float mode);
+  void show_proximal_tubule(float mode);
+  void show_distal_nephron(float mode);
+  void show_collecting_duct(float mode);
 
   // What the options menu's data-set handlers show; compare and review
   // leave options_choice at 6, "MORE Options".
@@ -53,14 +53,14 @@ class WholesimScreens {
   // The stored-set screens: side 1 draws the whole screen of `set` under
   // "EXPT: " and its label, side 2 only its values in colour 13 over a side 1
   // already on the screen. Neither clears nor waits.
-  void wholesim_show_stored_total_nephron(float side, float set);
-  void wholesim_show_stored_glomerular_capillary(float side, float set);
-  void wholesim_show_stored_proximal_tubule(float side, float set);
-  void wholesim_show_stored_distal_nephron(float side, float set);
-  void wholesim_show_stored_collecting_duct(float side, float set);
+  void show_stored_total_nephron(float side, float set);
+  void show_stored_glomerular_capillary(float side, float set);
+  void show_stored_proximal_tubule(float side, float set);
+  void show_stored_distal_nephron(float side, float set);
+  void show_stored_collecting_duct(float side, float set);
   // The comparison display: the first side of the total nephron is on the
   // screen; returns at "MORE Options" with options_choice 6.
-  void wholesim_show_comparison(float first_set, float second_set, float& options_choice);
+  void show_comparison(float first_set, float second_set, float& options_choice);
 
   dialogs::BoxCoords& box_coords() { return box_coords_; }
   const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }

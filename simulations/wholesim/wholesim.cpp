@@ -28,8 +28,8 @@ Wholesim::Wholesim(platform::Machine& machine)
   model_.print_line = [&machine](const std::string& line) { machine.screen.print_line(line); };
 }
 
-void Wholesim::init_model_constants() { model_.wholesim_init_model_constants(); }
-void Wholesim::run_model() { model_.wholesim_run_model(); }
+void Wholesim::init_model_constants() { model_.init_model_constants(); }
+void Wholesim::run_model() { model_.run_model(); }
 
 void Wholesim::read_data_lists() {
   for (std::size_t i = 0; i < line_styles_.size(); ++i) line_styles_[i] = kLineStyleData[i];
@@ -49,7 +49,7 @@ void Wholesim::store_inputs() {
 
 void Wholesim::show_working() {
   platform::Screen& screen = machine_.screen;
-  screens_.wholesim_show_total_nephron(1);
+  screens_.show_total_nephron(1);
   screen.box(120, 80, 208, 98, 15);
   screen.locate(12, 17);
   screen.print("working..");
@@ -118,7 +118,7 @@ void Wholesim::store_results() {
 }
 
 void Wholesim::show_results() {
-  screens_.wholesim_show_total_nephron(0);
+  screens_.show_total_nephron(0);
   for (;;) {
     screens_.choose_view(options_choice_);
     const View view = view_of(options_choice_);

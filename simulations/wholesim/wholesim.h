@@ -27,8 +27,7 @@ class Wholesim : public datasets::NephronSimulation {
 
   // which: 1 resets and asks all five inputs; 2 pressure, 3 aldosterone,
   // 4 ADH, 5 nerve activity, 6 renin activity.
-  void wholesim_ask_parameters(float& which);
-  void wholesim_change_parameters() { change_parameters(); }
+  void ask_parameters(float& which) override;
   void store_results() override;  // rows 6 to 46 of set 0
 
   WholesimModel& model() { return model_; }
@@ -44,8 +43,7 @@ class Wholesim : public datasets::NephronSimulation {
 
  private:
   void read_data_lists() override;
-  void show_introduction() override { screens_.wholesim_show_introduction(); }
-  void ask_parameters(float& which) override { wholesim_ask_parameters(which); }
+  void show_introduction() override { screens_.show_introduction(); }
   float& failure_code() override { return model_.failure_code; }
   void store_inputs() override;  // rows 1 to 5 of set 0
   void show_working() override;  // the empty total nephron with "working.."
