@@ -34,7 +34,7 @@ void Earlysim::read_data_lists() {
 
 void Earlysim::show_results() {
   do {
-    screens_.show_diagram(0);
+    screens_.show_diagram(datasets::RunScreen::kResults);
     dialogs::more_data_prompt(machine_);
     screens_.show_reabsorption_table();
   } while (dialogs::previous_continue_bar(machine_));

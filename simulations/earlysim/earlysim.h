@@ -42,7 +42,7 @@ class Earlysim : public datasets::NephronSimulation {
   void after_introduction() override { model_.cotransport_capacity = 85; }
   float& failure_code() override { return model_.failure_code; }
   void store_inputs() override { earlysim::store_inputs(data_sets_, inputs_, model_.feedback_mode); }
-  void show_working() override { screens_.show_diagram(1); }
+  void show_working() override { screens_.show_diagram(datasets::RunScreen::kWorking); }
   void store_results() override { earlysim::store_results(data_sets_, model_); }
   void show_results() override;  // the diagram and the table, until the bar goes on
   datasets::DataSetProgram data_set_program() override { return screens_.data_set_program(); }

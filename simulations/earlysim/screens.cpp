@@ -5,11 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/numbers.h"
-
 namespace earlysim {
 namespace {
 
+using datasets::Side;
 using dialogs::CellText;
 using dialogs::ValueForm;
 
@@ -29,15 +28,15 @@ EarlysimScreens::EarlysimScreens(platform::Machine& machine, datasets::DataSetTa
       data_set_names_(data_set_names),
       cells_(machine.screen) {}
 
-int EarlysimScreens::set_index(float set) const {
-  // Set indices arrive as singles; they are taken to the nearest set.
-  return std::clamp(platform::round_half_even(set), 0, data_sets_.sets() - 1);
+int EarlysimScreens::set_index(int set) const {
+  // A set outside the table is taken to the nearest one.
+  return std::clamp(set, 0, data_sets_.sets() - 1);
 }
 
-void EarlysimScreens::caption(float side, int set) {
+void EarlysimScreens::caption(Side side, int set) {
   platform::Screen& screen = machine_.screen;
   const std::string text = "EXPT: " + data_set_labels_[set];
-  if (side == 1.0f) {
+  if (side == Side::kFirst) {
     screen.color(15, 1);
     screen.locate(1, 1);
   } else {
@@ -178,16 +177,17 @@ void EarlysimScreens::diagram_values(int set) {
   s.box(268, 68, 316, 156, 15);
 }
 
-void EarlysimScreens::show_diagram(float mode) {
+void EarlysimScreens::show_diagram(datasets::RunScreen form) {
+  using datasets::RunScreen;
   platform::Screen& s = machine_.screen;
   s.cls();
   cells_.reset();
-  if (mode == 2.0f) {
+  if (form == RunScreen::kComparisonSide) {
     s.color(15, 1);
     s.locate(1, 1);
     s.print("EXPT:Current");
   }
-  const bool with_values = mode != 1.0f;
+  const bool with_values = form != RunScreen::kWorking;
   draw_diagram(0, true, with_values);
   if (!with_values) {
     s.fill_box(126, 118, 209, 130, 1);
@@ -201,12 +201,12 @@ void EarlysimScreens::show_diagram(float mode) {
   diagram_values(0);
 }
 
-void EarlysimScreens::show_stored_diagram(float side, float set) {
+void EarlysimScreens::show_stored_diagram(Side side, int set) {
   platform::Screen& s = machine_.screen;
   const int index = set_index(set);
-  if (side == 1.0f) cells_.reset();
+  if (side == Side::kFirst) cells_.reset();
   caption(side, index);
-  if (side == 1.0f) {
+  if (side == Side::kFirst) {
     draw_diagram(index, false, true);
     diagram_values(index);
     return;

@@ -82,10 +82,10 @@ void EarlysimScreens::show_reabsorption_table() {
   table_values(cells_, data_sets_, 0, true, 0);
 }
 
-void EarlysimScreens::show_stored_reabsorption_table(float side, float set) {
+void EarlysimScreens::show_stored_reabsorption_table(datasets::Side side, int set) {
   platform::Screen& s = machine_.screen;
   const int index = set_index(set);
-  if (side == 1.0f) {
+  if (side == datasets::Side::kFirst) {
     cells_.reset();
     caption(side, index);
     table_headings();

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/numbers.h"
-
 namespace tailsim {
 namespace {
 
@@ -42,7 +40,7 @@ constexpr TextAt kMoreDataTexts[] = {
 };
 
 // A value of a page: its data-set row, its label (printed after the value,
-// or first), and its places on side 1 and side 2.
+// or first), and its places on the first side and the second.
 struct ValueAt {
   int data_row;
   const char* label;
@@ -100,9 +98,9 @@ TailsimScreens::TailsimScreens(platform::Machine& machine, datasets::DataSetTabl
       data_set_labels_(datasets::build_data_set_labels()),
       cells_(machine.screen) {}
 
-int TailsimScreens::set_index(float set) const {
-  // Set indices arrive as singles; they are taken to the nearest set.
-  return std::clamp(platform::round_half_even(set), 0, data_sets_.sets() - 1);
+int TailsimScreens::set_index(int set) const {
+  // A set outside the table is taken to the nearest one.
+  return std::clamp(set, 0, data_sets_.sets() - 1);
 }
 
 void TailsimScreens::make_arrow_shapes() {
@@ -130,7 +128,7 @@ void TailsimScreens::place(const platform::Image& shape, int x, int y) {
 
 void TailsimScreens::stored_header(Side side, int set) {
   const std::string header = "EXPT: " + data_set_labels_[static_cast<std::size_t>(set)];
-  if (side == Side::kWhole) {
+  if (side == Side::kFirst) {
     screen_.color(15, 1);
     cells_.reset();
     cells_.text(1, 1, header);
@@ -166,12 +164,12 @@ void TailsimScreens::diagram(int set, int cortex_row) {
 }
 
 void TailsimScreens::diagram_values(int set, Side side) {
-  const int first = side == Side::kWhole ? kDiagramInputs : 0;
-  screen_.color(side == Side::kWhole ? 15 : 7, 1);
+  const int first = side == Side::kFirst ? kDiagramInputs : 0;
+  screen_.color(side == Side::kFirst ? 15 : 7, 1);
   for (int i = first; i < static_cast<int>(std::size(kDiagramValues)); ++i) {
     const ValueAt& v = kDiagramValues[i];
     const dialogs::CellValue text = number(data_sets_.at(set, v.data_row));
-    if (side == Side::kWhole) {
+    if (side == Side::kFirst) {
       cells_.value(v.row1, v.column1, text, {CellText{v.label_row, v.label_column, v.label}});
     } else {
       cells_.value(v.row2, v.column2, text);
@@ -196,17 +194,17 @@ void TailsimScreens::more_data_page(int set) {
     screen_.color(t.colour, 1);
     cells_.text(t.row, t.column, t.text);
   }
-  more_data_values(set, Side::kWhole);
+  more_data_values(set, Side::kFirst);
 }
 
 void TailsimScreens::more_data_values(int set, Side side) {
-  screen_.color(side == Side::kWhole ? 15 : 7, 1);
+  screen_.color(side == Side::kFirst ? 15 : 7, 1);
   for (const ValueAt& v : kMoreDataValues) {
     const float value = data_sets_.at(set, v.data_row);
     const dialogs::CellValue text = v.as_digits ? digits(value) : number(value);
     if (v.data_row >= kFirstUrineConcentrationRow) {
-      urine_concentration(side == Side::kWhole ? v.row1 : v.row2, v.column1, value);
-      if (side == Side::kWhole) cells_.text(v.label_row, v.label_column, v.label);
+      urine_concentration(side == Side::kFirst ? v.row1 : v.row2, v.column1, value);
+      if (side == Side::kFirst) cells_.text(v.label_row, v.label_column, v.label);
     } else if (side == Side::kSecond) {
       cells_.value(v.row2, v.column2, text);
     } else if (v.label[0] == '\0') {
@@ -239,23 +237,24 @@ void TailsimScreens::urine_concentration(int row, int column, float value) {
   cells_.value(row, std::max(kFirstFree, kOutflowLine - length), digits_only, {}, kOutflowLine - 1);
 }
 
-void TailsimScreens::show_diagram(float mode) {
+void TailsimScreens::show_diagram(datasets::RunScreen form) {
+  using datasets::RunScreen;
   screen_.cls();
   make_arrow_shapes();
   screen_.cls();
   cells_.reset();
-  if (mode == 2.0f) cells_.text(1, 1, "EXPT:Current");
+  if (form == RunScreen::kComparisonSide) cells_.text(1, 1, "EXPT:Current");
   diagram(0, 8);
-  if (mode != 1.0f) diagram_values(0, Side::kWhole);
+  if (form != RunScreen::kWorking) diagram_values(0, Side::kFirst);
   screen_.color(15, 1);
 }
 
-void TailsimScreens::show_stored_diagram(float side, float set) {
+void TailsimScreens::show_stored_diagram(Side side, int set) {
   const int index = set_index(set);
-  if (side == 1.0f) {
-    stored_header(Side::kWhole, index);
+  if (side == Side::kFirst) {
+    stored_header(Side::kFirst, index);
     diagram(index, 1);
-    diagram_values(index, Side::kWhole);
+    diagram_values(index, Side::kFirst);
   } else {
     stored_header(Side::kSecond, index);
     diagram_values(index, Side::kSecond);
@@ -269,10 +268,10 @@ void TailsimScreens::show_more_data() {
   screen_.color(15, 1);
 }
 
-void TailsimScreens::show_stored_more_data(float side, float set) {
+void TailsimScreens::show_stored_more_data(Side side, int set) {
   const int index = set_index(set);
-  if (side == 1.0f) {
-    stored_header(Side::kWhole, index);
+  if (side == Side::kFirst) {
+    stored_header(Side::kFirst, index);
     more_data_page(index);
   } else {
     stored_header(Side::kSecond, index);
@@ -281,10 +280,10 @@ void TailsimScreens::show_stored_more_data(float side, float set) {
   screen_.color(15, 1);
 }
 
-void TailsimScreens::show_comparison(float first_set, float second_set) {
+void TailsimScreens::show_comparison(int first_set, int second_set) {
   datasets::compare_on_two_pages(
-      machine_, [this](float side, float set) { show_stored_diagram(side, set); },
-      [this](float side, float set) { show_stored_more_data(side, set); }, first_set, second_set);
+      machine_, [this](Side side, int set) { show_stored_diagram(side, set); },
+      [this](Side side, int set) { show_stored_more_data(side, set); }, first_set, second_set);
 }
 
 datasets::DataSetProgram TailsimScreens::data_set_program() {
@@ -293,12 +292,10 @@ datasets::DataSetProgram TailsimScreens::data_set_program() {
   program.pickers = &dialogs::tailsim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
-  program.show_current_side = [this] { show_diagram(2); };
-  program.show_stored_side = [this](int set) { show_stored_diagram(1, static_cast<float>(set)); };
+  program.show_current_side = [this] { show_diagram(datasets::RunScreen::kComparisonSide); };
+  program.show_stored_side = [this](int set) { show_stored_diagram(Side::kFirst, set); };
   // The display returns to the options menu; the choice stays as it was.
-  program.show_comparison = [this](int first_set, int second_set, float&) {
-    show_comparison(static_cast<float>(first_set), static_cast<float>(second_set));
-  };
+  program.show_comparison = [this](int first_set, int second_set, float&) { show_comparison(first_set, second_set); };
   return program;
 }
 

@@ -33,7 +33,7 @@ void Tailsim::store_inputs() {
 
 void Tailsim::show_working() {
   platform::Screen& screen = machine_.screen;
-  screens_.show_diagram(1);
+  screens_.show_diagram(datasets::RunScreen::kWorking);
   screen.box(104, 80, 192, 98, 7);
   screen.locate(12, 15);
   screen.color(7, 1);
@@ -70,7 +70,7 @@ void Tailsim::store_results() {
 
 void Tailsim::show_results() {
   do {
-    screens_.show_diagram(0);
+    screens_.show_diagram(datasets::RunScreen::kResults);
     dialogs::more_data_prompt(machine_);
     machine_.screen.cls();
     screens_.show_more_data();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/numbers.h"
 #include "simulations/tuftsim/tuftsim.h"
 
 namespace tuftsim {
@@ -197,17 +196,18 @@ void Tuftsim::profile_axes() {
   screen.line(105, 124, 109, 124, kWhite);
 }
 
-void Tuftsim::show_diagram(float mode) {
+void Tuftsim::show_diagram(datasets::RunScreen form) {
+  using datasets::RunScreen;
   platform::Screen& screen = machine_.screen;
   screen.cls();
   cells_.reset();
-  if (mode == 2.0f) {
+  if (form == RunScreen::kComparisonSide) {
     screen.locate(1, 1);
     screen.print("EXPT:Current");
   }
-  picture(0, mode == 2.0f ? KfPlace::kComparison : KfPlace::kSingle);
+  picture(0, form == RunScreen::kComparisonSide ? KfPlace::kComparison : KfPlace::kSingle);
   inputs(0);
-  if (mode == 1.0f) {
+  if (form == RunScreen::kWorking) {
     screen.color(kGrey, kBlue);
     screen.locate(11, 15);
     screen.print_line("WORKING..");
@@ -216,22 +216,22 @@ void Tuftsim::show_diagram(float mode) {
     return;
   }
   results(0);
-  if (mode == 0.0f) {
+  if (form == RunScreen::kResults) {
     dialogs::more_data_prompt(machine_);
     screen.fill_box(0, 192, 320, 200, kErase);
   }
   profile_texts();
   profile_curves(0);
   profile_axes();
-  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+  if (form == RunScreen::kResults) dialogs::wait_continue_click(machine_, 1);
 }
 
-void Tuftsim::show_stored_diagram(float side, float set) {
+void Tuftsim::show_stored_diagram(datasets::Side side, int set) {
   platform::Screen& screen = machine_.screen;
-  // Set indices arrive as singles; they are taken to the nearest set.
-  const int index = std::clamp(platform::round_half_even(set), 0, kDataSets - 1);
+  // A set outside the table is taken to the nearest one.
+  const int index = std::clamp(set, 0, kDataSets - 1);
   const std::string caption = "EXPT: " + data_set_labels_[index];
-  if (side == 1.0f) {
+  if (side == datasets::Side::kFirst) {
     cells_.reset();
     screen.color(kWhite, kBlue);
     screen.locate(1, 1);

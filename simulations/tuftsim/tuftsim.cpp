@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/numbers.h"
 #include "simulations/datasets/round_decimals.h"
 
 namespace tuftsim {
@@ -66,20 +65,20 @@ datasets::DataSetProgram Tuftsim::data_set_program() {
   program.pickers = &dialogs::tuftsim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
-  program.show_current_side = [this] { show_diagram(2); };
-  program.show_stored_side = [this](int set) { show_stored_diagram(1, static_cast<float>(set)); };
+  program.show_current_side = [this] { show_diagram(datasets::RunScreen::kComparisonSide); };
+  program.show_stored_side = [this](int set) { show_stored_diagram(datasets::Side::kFirst, set); };
   // The display leaves options_choice as the menu set it (1 or 3), so the
   // options menu follows.
   program.show_comparison = [this](int first, int second, float&) {
-    first_set_ = static_cast<float>(first);
-    second_set_ = static_cast<float>(second);
+    first_set_ = first;
+    second_set_ = second;
     show_comparison();
   };
   return program;
 }
 
 void Tuftsim::show_comparison() {
-  show_stored_diagram(2, second_set_);
+  show_stored_diagram(datasets::Side::kSecond, second_set_);
   dialogs::wait_continue_click(machine_, 1);
 }
 

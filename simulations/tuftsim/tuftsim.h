@@ -37,14 +37,14 @@ class Tuftsim : public datasets::NephronSimulation {
   void ask_parameters(float& which) override;
   void store_results() override;
 
-  // The result screen. mode 1: the inputs and "WORKING.."; mode 0: the
-  // results, "<MORE DATA>", the profiles and the continue prompt; mode 2:
-  // results and profiles at once under "EXPT:Current" (a comparison's first
-  // side).
-  void show_diagram(float mode);
-  // side 1: the whole screen of a stored set; side 2: its values and
-  // profiles in colour 7 over a screen already drawn. Neither waits.
-  void show_stored_diagram(float side, float set);
+  // The result screen of the current run. kWorking: the inputs and
+  // "WORKING.."; kResults: the results, "<MORE DATA>", the profiles and the
+  // continue prompt; kComparisonSide: results and profiles at once under
+  // "EXPT:Current".
+  void show_diagram(datasets::RunScreen form);
+  // The first side: the whole screen of a stored set; the second: its values
+  // and profiles in colour 7 over a screen already drawn. Neither waits.
+  void show_stored_diagram(datasets::Side side, int set);
   // The second set over the first side, then the continue prompt.
   void show_comparison();
 
@@ -66,8 +66,8 @@ class Tuftsim : public datasets::NephronSimulation {
   void read_data_lists() override;
   float& failure_code() override { return model_.failure_code; }
   void store_inputs() override;  // rows 1, 5, 6 and 9 of set 0
-  void show_working() override { show_diagram(1); }
-  void show_results() override { show_diagram(0); }
+  void show_working() override { show_diagram(datasets::RunScreen::kWorking); }
+  void show_results() override { show_diagram(datasets::RunScreen::kResults); }
   datasets::DataSetProgram data_set_program() override;
 
   // Pieces of the result screen (screens.cpp).
@@ -87,8 +87,8 @@ class Tuftsim : public datasets::NephronSimulation {
   dialogs::ItemTexts data_set_names_{};
   std::uint16_t membrane_line_style_ = 0;
   dialogs::BoxCoords box_coords_{};
-  float first_set_ = 0;
-  float second_set_ = 0;
+  int first_set_ = 0;
+  int second_set_ = 0;
   // The inputs besides the pressure (which lives in the model).
   float afferent_resistance_percent_ = 100;
   float efferent_resistance_percent_ = 100;

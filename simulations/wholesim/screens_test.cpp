@@ -88,17 +88,17 @@ TEST_F(ScreensTest, ModelLimitationNoticeDoesNotWait) {
 }
 
 TEST_F(ScreensTest, TotalNephronModes) {
-  run({{Snapshot(), Key(kEnter)}}, [&] { screens.show_total_nephron(0); });
+  run({{Snapshot(), Key(kEnter)}}, [&] { screens.show_total_nephron(datasets::RunScreen::kResults); });
   EXPECT_EQ(rig.snapshot(0).text(4, 15, 7), "F=660.5");
   EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
   EXPECT_TRUE(screen_blank());
 
-  run({}, [&] { screens.show_total_nephron(2); });
+  run({}, [&] { screens.show_total_nephron(datasets::RunScreen::kComparisonSide); });
   EXPECT_EQ(rig.text(1, 1, 13), "EXPT:Current ");
   EXPECT_EQ(rig.text(4, 15, 7), "F=660.5");
   EXPECT_EQ(rig.text(25, 14, 10), "          ");
 
-  run({}, [&] { screens.show_total_nephron(1); });
+  run({}, [&] { screens.show_total_nephron(datasets::RunScreen::kWorking); });
   EXPECT_EQ(rig.text(4, 1, 13), "Part=100 mmHg");
   EXPECT_EQ(rig.text(4, 15, 7), "       ");  // no values, no boxes
   EXPECT_EQ(rig.text(1, 1, 13), std::string(13, ' '));
@@ -106,7 +106,7 @@ TEST_F(ScreensTest, TotalNephronModes) {
 
 TEST_F(ScreensTest, DetailScreensWaitThenClear) {
   struct Case {
-    void (WholesimScreens::*show)(float);
+    void (WholesimScreens::*show)();
     int row, column;
     const char* text;
   };
@@ -116,7 +116,7 @@ TEST_F(ScreensTest, DetailScreensWaitThenClear) {
                         {&WholesimScreens::show_collecting_duct, 7, 14, "RENAL MEDULLA"}};
   std::size_t shot = 0;
   for (const Case& c : cases) {
-    run({{Snapshot(), Key(kEnter)}}, [&] { (screens.*c.show)(0); });
+    run({{Snapshot(), Key(kEnter)}}, [&] { (screens.*c.show)(); });
     EXPECT_EQ(rig.snapshot(shot).text(c.row, c.column, static_cast<int>(std::string(c.text).size())), c.text);
     EXPECT_EQ(rig.snapshot(shot).text(2, 1, 32), "CONDITIONS (% Cntrl): [ALDO]=100");
     EXPECT_EQ(rig.snapshot(shot).text(25, 14, 10), "<CONTINUE>");

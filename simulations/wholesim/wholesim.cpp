@@ -49,7 +49,7 @@ void Wholesim::store_inputs() {
 
 void Wholesim::show_working() {
   platform::Screen& screen = machine_.screen;
-  screens_.show_total_nephron(1);
+  screens_.show_total_nephron(datasets::RunScreen::kWorking);
   screen.box(120, 80, 208, 98, 15);
   screen.locate(12, 17);
   screen.print("working..");
@@ -118,7 +118,7 @@ void Wholesim::store_results() {
 }
 
 void Wholesim::show_results() {
-  screens_.show_total_nephron(0);
+  screens_.show_total_nephron(datasets::RunScreen::kResults);
   for (;;) {
     screens_.choose_view(options_choice_);
     const View view = view_of(options_choice_);
