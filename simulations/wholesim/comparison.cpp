@@ -97,7 +97,7 @@ void WholesimScreens::show_comparison(int first_set, int second_set, float& opti
 
 datasets::DataSetProgram WholesimScreens::data_set_program() {
   datasets::DataSetProgram program;
-  program.rows = 46;
+  program.rows = kRows;
   program.pickers = &dialogs::wholesim_pickers;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;

@@ -11,6 +11,7 @@
 #include "dialogs/value_cells.h"
 #include "platform/screen.h"
 #include "simulations/datasets/data_set_table.h"
+#include "simulations/wholesim/rows.h"
 
 namespace wholesim {
 
