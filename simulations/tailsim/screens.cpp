@@ -51,39 +51,45 @@ struct ValueAt {
 };
 
 constexpr ValueAt kDiagramValues[] = {
-    {1, "Part=", 3, 1, 3, 5, 3, 9},         {2, "[ALDO]=", 2, 15, 2, 21, 3, 21},
-    {3, "[ADH]=", 2, 28, 2, 33, 3, 33},     {4, "F=", 8, 2, 8, 3, 9, 3},
-    {5, "[Na]=", 10, 2, 10, 6, 11, 6},      {6, "[K] =", 12, 2, 12, 6, 13, 6},
-    {7, "[Urea]=", 14, 2, 14, 8, 15, 8},    {8, "[Osm]=", 16, 2, 16, 7, 17, 7},
-    {9, "F=", 8, 32, 8, 34, 9, 34},         {10, "[Na]=", 10, 29, 10, 34, 11, 34},
-    {11, "[K] =", 12, 29, 12, 34, 13, 34},  {12, "[Urea]=", 14, 27, 14, 33, 15, 33},
-    {13, "[Osm]=", 16, 29, 16, 34, 17, 34},
+    {kArterialPressureRow, "Part=", 3, 1, 3, 5, 3, 9},
+    {kAldosteroneRow, "[ALDO]=", 2, 15, 2, 21, 3, 21},
+    {kAdhRow, "[ADH]=", 2, 28, 2, 33, 3, 33},
+    {kDistalInFlowRow, "F=", 8, 2, 8, 3, 9, 3},
+    {kDistalInSodiumRow, "[Na]=", 10, 2, 10, 6, 11, 6},
+    {kDistalInPotassiumRow, "[K] =", 12, 2, 12, 6, 13, 6},
+    {kDistalInUreaRow, "[Urea]=", 14, 2, 14, 8, 15, 8},
+    {kDistalInOsmolalityRow, "[Osm]=", 16, 2, 16, 7, 17, 7},
+    {kDuctInFlowRow, "F=", 8, 32, 8, 34, 9, 34},
+    {kDuctInSodiumRow, "[Na]=", 10, 29, 10, 34, 11, 34},
+    {kDuctInPotassiumRow, "[K] =", 12, 29, 12, 34, 13, 34},
+    {kDuctInUreaRow, "[Urea]=", 14, 27, 14, 33, 15, 33},
+    {kDuctInOsmolalityRow, "[Osm]=", 16, 29, 16, 34, 17, 34},
 };
-constexpr int kDiagramInputs = 3;  // rows 1 to 3 belong to the drawing
+constexpr int kDiagramInputs = 3;  // the first three values, the inputs, belong to the drawing
 
 // The rows from the urine's [Na] on: the concentrations beside its outflow line.
-constexpr int kFirstUrineConcentrationRow = 22;
+constexpr int kFirstUrineConcentrationRow = kUrineSodiumRow;
 
 constexpr ValueAt kMoreDataValues[] = {
-    {1, "Part=", 2, 3, 2, 7, 3, 7},
-    {2, "[ALDO]=", 2, 14, 2, 20, 3, 20},
-    {3, "[ADH]=", 2, 28, 2, 33, 3, 33},
-    {9, "F=", 5, 1, 5, 2, 6, 2},
-    {10, "[Na]=", 7, 1, 7, 6, 8, 6, true, true},
-    {11, "[K]=", 9, 1, 9, 4, 10, 4},
-    {12, "[Urea]=", 11, 1, 12, 5, 13, 5, true, true},
-    {13, "[Osm]:", 7, 13, 8, 13, 9, 13, true, true},
-    {14, "", 0, 0, 8, 17, 9, 17},
-    {15, "", 0, 0, 8, 22, 9, 22},
-    {16, "", 0, 0, 8, 27, 9, 27, false, true},
-    {17, "[Osm]:", 13, 13, 14, 13, 15, 13, true, true},
-    {18, "", 0, 0, 14, 18, 15, 18, false, true},
-    {19, "", 0, 0, 14, 23, 15, 23, false, true},
-    {20, "", 0, 0, 14, 27, 15, 27, false, true},
-    {21, "F=", 10, 33, 10, 34, 11, 34},
-    {22, "[Na]=", 13, 32, 14, 33, 15, 33},
-    {23, "[K]=", 16, 33, 17, 33, 18, 33},
-    {24, "[Urea]=", 19, 30, 20, 33, 21, 33},
+    {kArterialPressureRow, "Part=", 2, 3, 2, 7, 3, 7},
+    {kAldosteroneRow, "[ALDO]=", 2, 14, 2, 20, 3, 20},
+    {kAdhRow, "[ADH]=", 2, 28, 2, 33, 3, 33},
+    {kDuctInFlowRow, "F=", 5, 1, 5, 2, 6, 2},
+    {kDuctInSodiumRow, "[Na]=", 7, 1, 7, 6, 8, 6, true, true},
+    {kDuctInPotassiumRow, "[K]=", 9, 1, 9, 4, 10, 4},
+    {kDuctInUreaRow, "[Urea]=", 11, 1, 12, 5, 13, 5, true, true},
+    {kDuctInOsmolalityRow, "[Osm]:", 7, 13, 8, 13, 9, 13, true, true},
+    {kDuctOsmolalityLevel2Row, "", 0, 0, 8, 17, 9, 17},
+    {kDuctOsmolalityLevel3Row, "", 0, 0, 8, 22, 9, 22},
+    {kUrineOsmolalityRow, "", 0, 0, 8, 27, 9, 27, false, true},
+    {kInterstitialOsmolalityLevel1Row, "[Osm]:", 13, 13, 14, 13, 15, 13, true, true},
+    {kInterstitialOsmolalityLevel2Row, "", 0, 0, 14, 18, 15, 18, false, true},
+    {kInterstitialOsmolalityLevel3Row, "", 0, 0, 14, 23, 15, 23, false, true},
+    {kInterstitialOsmolalityLevel4Row, "", 0, 0, 14, 27, 15, 27, false, true},
+    {kUrineFlowRow, "F=", 10, 33, 10, 34, 11, 34},
+    {kUrineSodiumRow, "[Na]=", 13, 32, 14, 33, 15, 33},
+    {kUrinePotassiumRow, "[K]=", 16, 33, 17, 33, 18, 33},
+    {kUrineUreaRow, "[Urea]=", 19, 30, 20, 33, 21, 33},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
+#include "simulations/tailsim/rows.h"
 
 namespace tailsim {
 

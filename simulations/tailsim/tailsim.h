@@ -8,12 +8,12 @@
 #include "platform/machine.h"
 #include "simulations/datasets/run_cycle.h"
 #include "simulations/tailsim/model.h"
+#include "simulations/tailsim/rows.h"
 #include "simulations/tailsim/screens.h"
 
 namespace tailsim {
 
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
-inline constexpr int kRows = 31;     // rows 25 to 31 are never written
 
 class Tailsim : public datasets::NephronSimulation {
  public:
@@ -22,7 +22,7 @@ class Tailsim : public datasets::NephronSimulation {
 
   // which: 1 resets and asks all three inputs; 2 pressure, 3 aldosterone, 4 ADH.
   void ask_parameters(float& which) override;
-  void store_results() override;  // rows 4 to 24 of set 0
+  void store_results() override;  // the result rows of set 0
   // The diagram, "<MORE DATA>", the second page and its bar, until the bar
   // goes on.
   void show_results() override;
@@ -39,7 +39,7 @@ class Tailsim : public datasets::NephronSimulation {
  private:
   void show_introduction() override { screens_.show_introduction(); }
   float& failure_code() override { return model_.failure_code; }
-  void store_inputs() override;  // rows 1 to 3 of set 0
+  void store_inputs() override;  // the input rows of set 0
   void show_working() override;
   datasets::DataSetProgram data_set_program() override { return screens_.data_set_program(); }
 
