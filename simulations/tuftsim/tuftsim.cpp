@@ -36,26 +36,26 @@ void Tuftsim::read_data_lists() {
 }
 
 void Tuftsim::store_inputs() {
-  data_sets_.at(0, 1) = model_.arterial_pressure;
-  data_sets_.at(0, 5) = afferent_resistance_percent_;
-  data_sets_.at(0, 6) = efferent_resistance_percent_;
-  data_sets_.at(0, 9) = kidney_filtration_coefficient_;
+  data_sets_.at(0, kArterialPressureRow) = model_.arterial_pressure;
+  data_sets_.at(0, kAfferentResistanceRow) = afferent_resistance_percent_;
+  data_sets_.at(0, kEfferentResistanceRow) = efferent_resistance_percent_;
+  data_sets_.at(0, kFiltrationCoefficientRow) = kidney_filtration_coefficient_;
 }
 
 void Tuftsim::store_results() {
   using datasets::round_decimals;
   const TuftsimModel& m = model_;
   auto row = [this](int r) -> float& { return data_sets_.at(0, r); };
-  row(2) = round_decimals(m.glomerular_pressure, 1);
-  row(3) = round_decimals(m.peritubular_pressure, 1);
-  row(4) = round_decimals(m.oncotic_pressure, 1);
-  row(7) = round_decimals(m.kidney_plasma_flow, 1);
-  row(8) = round_decimals(m.kidney_efferent_plasma_flow, 1);
-  row(10) = round_decimals(m.bowman_pressure, 1);
-  row(11) = round_decimals(m.kidney_filtration_rate, 1);
-  for (int k = 12; k <= 21; ++k) {
-    row(k) = round_decimals(m.segment_oncotic_pressure[k - 11], 1);
-    row(k + 10) = round_decimals(m.segment_filtration[k - 11], 2);
+  row(kGlomerularPressureRow) = round_decimals(m.glomerular_pressure, 1);
+  row(kPeritubularPressureRow) = round_decimals(m.peritubular_pressure, 1);
+  row(kOncoticPressureRow) = round_decimals(m.oncotic_pressure, 1);
+  row(kPlasmaFlowRow) = round_decimals(m.kidney_plasma_flow, 1);
+  row(kEfferentFlowRow) = round_decimals(m.kidney_efferent_plasma_flow, 1);
+  row(kBowmanPressureRow) = round_decimals(m.bowman_pressure, 1);
+  row(kFiltrationRateRow) = round_decimals(m.kidney_filtration_rate, 1);
+  for (int segment = 1; segment <= kSegments; ++segment) {
+    row(kFirstSegmentOncoticRow + segment - 1) = round_decimals(m.segment_oncotic_pressure[segment], 1);
+    row(kFirstSegmentFiltrationRow + segment - 1) = round_decimals(m.segment_filtration[segment], 2);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "simulations/datasets/data_sets.h"
 #include "simulations/datasets/run_cycle.h"
 #include "simulations/tuftsim/model.h"
+#include "simulations/tuftsim/rows.h"
 
 namespace tuftsim {
 
@@ -24,7 +25,6 @@ namespace tuftsim {
 std::span<const dialogs::Page> introduction_pages();
 
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
-inline constexpr int kRows = 31;
 
 class Tuftsim : public datasets::NephronSimulation {
  public:
@@ -65,7 +65,7 @@ class Tuftsim : public datasets::NephronSimulation {
  private:
   void read_data_lists() override;
   float& failure_code() override { return model_.failure_code; }
-  void store_inputs() override;  // rows 1, 5, 6 and 9 of set 0
+  void store_inputs() override;  // the input rows of set 0
   void show_working() override { show_diagram(datasets::RunScreen::kWorking); }
   void show_results() override { show_diagram(datasets::RunScreen::kResults); }
   datasets::DataSetProgram data_set_program() override;
