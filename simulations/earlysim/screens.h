@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
+#include "simulations/earlysim/rows.h"
 
 namespace earlysim {
 
