@@ -83,6 +83,16 @@ void WholesimModel::run_model() {
   }
 }
 
+float aldosterone_factor_of(float aldosterone_percent) {
+  // The cap tests the percentage, not the product.
+  if (aldosterone_percent > 235.0f) return 18.8f;
+  return aldosterone_percent * 8.0f / 100.0f;
+}
+
+float nerve_factor_of(float nerve_activity_percent) { return nerve_activity_percent / 100.0f; }
+
+float renin_factor_of(float renin_percent) { return renin_percent * 2.0f / 100.0f; }
+
 void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent, float adh_percent,
                 float nerve_activity_percent, float renin_percent) {
   model.arterial_pressure = arterial_pressure;
@@ -90,11 +100,10 @@ void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone
   model.adh_percent = adh_percent;
   model.nerve_activity_percent = nerve_activity_percent;
   model.renin_percent = renin_percent;
-  model.aldosterone_factor = aldosterone_percent * 8.0f / 100.0f;
-  if (aldosterone_percent > 235.0f) model.aldosterone_factor = 18.8f;
+  model.aldosterone_factor = aldosterone_factor_of(aldosterone_percent);
   model.adh_factor = nephron::adh_factor_of(adh_percent);
-  model.nerve_factor = nerve_activity_percent / 100.0f;
-  model.renin_factor = renin_percent * 2.0f / 100.0f;
+  model.nerve_factor = nerve_factor_of(nerve_activity_percent);
+  model.renin_factor = renin_factor_of(renin_percent);
 }
 
 float round_difference(float first, float second, float decimals) {

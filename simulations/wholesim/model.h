@@ -43,8 +43,14 @@ class WholesimModel : public nephron::DuctModel {
   float efferent_resistance_percent = 0;
 };
 
-// The factors of the parameter dialog for one set of inputs (the dialog's
-// own formulas); for tests, benchmarks and callers that set inputs directly.
+// The factors the model reads, from the dialog's inputs (percentages of
+// control); the dialog derives them through these, and so does set_inputs.
+float aldosterone_factor_of(float aldosterone_percent);  // 8 at control, 18.8 above 235 %
+float nerve_factor_of(float nerve_activity_percent);     // 1 at control
+float renin_factor_of(float renin_percent);              // 2 at control
+
+// The inputs and their factors, as the parameter dialog leaves them; for
+// tests, benchmarks and callers that set inputs directly.
 void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent, float adh_percent,
                 float nerve_activity_percent, float renin_percent);
 

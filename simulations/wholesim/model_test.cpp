@@ -60,6 +60,20 @@ struct Wholesim : ::testing::Test {
 
 constexpr Inputs control{100, 100, 100, 100, 100};
 
+// The dialog's factors: the aldosterone cap tests the percentage, so 235 %
+// still gives the product and anything above it the cap.
+TEST(WholesimFactors, OfTheInputs) {
+  EXPECT_EQ(aldosterone_factor_of(100.0f), 8.0f);
+  EXPECT_EQ(aldosterone_factor_of(50.0f), 4.0f);
+  EXPECT_EQ(aldosterone_factor_of(235.0f), 235.0f * 8.0f / 100.0f);
+  EXPECT_EQ(aldosterone_factor_of(235.5f), 18.8f);
+  EXPECT_EQ(aldosterone_factor_of(1000.0f), 18.8f);
+  EXPECT_EQ(nerve_factor_of(100.0f), 1.0f);
+  EXPECT_EQ(nerve_factor_of(250.0f), 2.5f);
+  EXPECT_EQ(renin_factor_of(100.0f), 2.0f);
+  EXPECT_EQ(renin_factor_of(300.0f), 6.0f);
+}
+
 TEST_F(Wholesim, FailureCodesOfInputCombinations) {
   struct Case {
     Inputs in;
