@@ -165,12 +165,16 @@ void EarlysimModel::distribute_reabsorption() {
   peritubular_oncotic_end = oncotic(protein_flow / peritubular_flow_end);
 }
 
+float na_h_exchange_capacity_of(float na_h_exchange_percent) {
+  return std::floor(na_h_exchange_percent * 400.0f / 100.0f + 0.5f);
+}
+
 void set_inputs(EarlysimModel& model, float arterial_pressure, float afferent_percent, float efferent_percent,
                 float na_h_exchange_percent) {
   model.arterial_pressure = arterial_pressure;
-  model.afferent_resistance = afferent_percent * 0.09f / 100.0f;
-  model.efferent_resistance = efferent_percent * 0.08f / 100.0f;
-  model.na_h_exchange_capacity = std::floor(na_h_exchange_percent * 400.0f / 100.0f + 0.5f);
+  model.afferent_resistance = nephron::afferent_resistance_of(afferent_percent);
+  model.efferent_resistance = nephron::efferent_resistance_of(efferent_percent);
+  model.na_h_exchange_capacity = na_h_exchange_capacity_of(na_h_exchange_percent);
 }
 
 }  // namespace earlysim

@@ -54,6 +54,10 @@ class EarlysimModel : public nephron::NephronModel {
   float peritubular_oncotic_end = 0;
 };
 
+// The Na-H exchange capacity from the dialog's rate (% of control), rounded
+// to a whole number.
+float na_h_exchange_capacity_of(float na_h_exchange_percent);
+
 // The model values of the dialog's four inputs (percentages of control).
 void set_inputs(EarlysimModel& model, float arterial_pressure, float afferent_percent, float efferent_percent,
                 float na_h_exchange_percent);

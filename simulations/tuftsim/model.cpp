@@ -94,12 +94,14 @@ void TuftsimModel::run_model() {
   }
 }
 
+float filtration_coefficient_of(float kidney_filtration_coefficient) { return kidney_filtration_coefficient / 2.4f; }
+
 void set_inputs(TuftsimModel& model, float arterial_pressure, float afferent_resistance_percent,
                 float efferent_resistance_percent, float kidney_filtration_coefficient) {
   model.arterial_pressure = arterial_pressure;
-  model.afferent_resistance = afferent_resistance_percent * 0.09f / 100.0f;
-  model.efferent_resistance = efferent_resistance_percent * 0.08f / 100.0f;
-  model.filtration_coefficient = kidney_filtration_coefficient / 2.4f;
+  model.afferent_resistance = nephron::afferent_resistance_of(afferent_resistance_percent);
+  model.efferent_resistance = nephron::efferent_resistance_of(efferent_resistance_percent);
+  model.filtration_coefficient = filtration_coefficient_of(kidney_filtration_coefficient);
 }
 
 }  // namespace tuftsim

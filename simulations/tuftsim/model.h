@@ -41,8 +41,12 @@ class TuftsimModel : public nephron::NephronModel {
   float renin_factor = 0;
 };
 
-// The dialog's model coefficients for one set of inputs (its own formulas),
-// for tests and callers that set inputs directly.
+// The one nephron's filtration coefficient from the whole kidney's the
+// dialog asks for.
+float filtration_coefficient_of(float kidney_filtration_coefficient);
+
+// The dialog's model coefficients for one set of inputs, for tests and
+// callers that set inputs directly.
 void set_inputs(TuftsimModel& model, float arterial_pressure, float afferent_resistance_percent,
                 float efferent_resistance_percent, float kidney_filtration_coefficient);
 
