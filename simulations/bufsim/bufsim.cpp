@@ -48,9 +48,9 @@ void Bufsim::start_up() {
 }
 
 void Bufsim::after_introduction() {
-  for (int k = 1; k < kDataSets; ++k) data_sets_[k][kSavedFlag] = 0;
+  for (int k = 1; k < kDataSets; ++k) saved_sets_[k] = false;
   for (int i = 1; i <= 7; ++i) buffer_constants_[i] = kBufferConstantData[i - 1];
-  model_computed_ = 0;
+  model_computed_ = false;
 }
 
 void Bufsim::load_glyph_table() {
@@ -107,7 +107,7 @@ void Bufsim::main() {
   ask_parameters(which);
   for (;;) {
     run_model();
-    if (failure_code_ != 0) {
+    if (run_failed_) {
       options_choice_ = kChangeValues;
     } else {
       show_results();
@@ -141,15 +141,15 @@ void Bufsim::dispatch() {
 }
 
 void Bufsim::run_model() {
-  model_computed_ = 1;
-  failure_code_ = 0;
+  model_computed_ = true;
+  run_failed_ = false;
   const BufferResults results = solve({hemoglobin_, added_base_, plasma_pco2_});
   if (!results.converged) {
     platform::Screen& screen = machine_.screen;
     screen.print_line("SORRY, BUT YOUR SUBJECT'S VALUES ARE");
     screen.print_line("PLAYING HAVOC WITH MY CIRCUITS");
     dialogs::wait_continue_click(machine_, 1, dialogs::ContinueStyle::kBufsim);
-    failure_code_ = 1;
+    run_failed_ = true;
     screen.cls();
     return;
   }
@@ -185,7 +185,7 @@ void Bufsim::save_data_set() {
     data_sets_[k][v] = data_sets_[0][v];
     data_set_texts_[k][v] = data_set_texts_[0][v];
   }
-  data_sets_[k][kSavedFlag] = 1;
+  saved_sets_[k] = true;
   machine_.screen.cls();
   options_choice_ = 0;
 }

@@ -24,11 +24,12 @@ namespace bufsim {
 std::span<const dialogs::Page> introduction_pages();
 
 inline constexpr int kDataSets = 6;  // 0 the current run, 1 to 5 the experiments
-inline constexpr int kValues = 9;    // 0 the saved flag, 1 to 8 the results
-inline constexpr int kSavedFlag = 0;
+inline constexpr int kValues = 9;    // the results 1 to 8 (BufferRow); 0 unused
 
 using DataSetValues = std::array<std::array<float, kValues>, kDataSets>;
 using DataSetTexts = std::array<std::array<std::string, kValues>, kDataSets>;
+// Which experiments hold a saved run (the comparison table shows only those).
+using SavedSets = std::array<bool, kDataSets>;
 
 // The text the screens print for a stored value: the number's print form
 // without its sign position; the base excess (row 8) keeps its minus sign.
@@ -57,11 +58,13 @@ class Bufsim : public platform::Program {
   float& hemoglobin() { return hemoglobin_; }
   float& added_base() { return added_base_; }
   float& plasma_pco2() { return plasma_pco2_; }
-  float model_computed() const { return model_computed_; }
-  float failure_code() const { return failure_code_; }
+  // A run has been made: the dialog asks one input alone, with its value.
+  bool model_computed() const { return model_computed_; }
+  bool run_failed() const { return run_failed_; }  // the last run gave up
   float& options_choice() { return options_choice_; }
   DataSetValues& data_sets() { return data_sets_; }
   DataSetTexts& data_set_texts() { return data_set_texts_; }
+  SavedSets& saved_sets() { return saved_sets_; }
   const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
   const GlyphTable& glyph_table() const { return glyph_table_; }
 
@@ -92,8 +95,8 @@ class Bufsim : public platform::Program {
   float fixed_acid_ = 0;
 
   BufferConstants buffer_constants_{};
-  float model_computed_ = 0;
-  float failure_code_ = 0;
+  bool model_computed_ = false;
+  bool run_failed_ = false;
   float options_choice_ = 0;
   float change_choice_ = 0;
   std::string pco2_label_upper_;
@@ -102,6 +105,7 @@ class Bufsim : public platform::Program {
   dialogs::ItemTexts item_text_{};
   DataSetValues data_sets_{};
   DataSetTexts data_set_texts_{};
+  SavedSets saved_sets_{};
   GlyphTable glyph_table_{};
 };
 

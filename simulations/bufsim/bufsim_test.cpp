@@ -32,15 +32,15 @@ class RunTest : public BufsimTest {
 TEST_F(RunTest, RunStoresValuesAndTextsInSetZero) {
   first_dialog("", "10", "");
   program.run_model();
-  EXPECT_EQ(program.failure_code(), 0);
-  EXPECT_EQ(program.model_computed(), 1);
+  EXPECT_FALSE(program.run_failed());
+  EXPECT_TRUE(program.model_computed());
   const auto& v = program.data_sets()[0];
   const auto& t = program.data_set_texts()[0];
   EXPECT_FLOAT_EQ(v[kBaseExcessRow], -10);
   EXPECT_EQ(t[kBaseExcessRow], "-10");
   EXPECT_EQ(t[kHemoglobinRow], "15");
   EXPECT_EQ(t[kPco2Row], "40");
-  EXPECT_EQ(v[kSavedFlag], 0);
+  EXPECT_FALSE(program.saved_sets()[0]);
   for (int r = 1; r < kValues; ++r) EXPECT_EQ(t[r], value_text(r, v[r])) << r;
 }
 
@@ -56,8 +56,8 @@ TEST_F(RunTest, AFailedRunShowsItsMessageAndKeepsSetZero) {
   capture_at_next_wait(rows);
   backend.key(" ");
   program.run_model();
-  EXPECT_EQ(program.failure_code(), 1);
-  EXPECT_EQ(program.model_computed(), 1);
+  EXPECT_TRUE(program.run_failed());
+  EXPECT_TRUE(program.model_computed());
   EXPECT_EQ(program.data_sets()[0], before);
   EXPECT_EQ(program.data_set_texts()[0], texts_before);
   std::string shown;
@@ -72,8 +72,8 @@ TEST_F(RunTest, SaveCopiesSetZeroAndSetsOnlyThatFlag) {
   program.run_model();
   pick(2);  // "SAVE AS": Experiment 2
   program.save_data_set();
-  EXPECT_EQ(program.data_sets()[2][kSavedFlag], 1);
-  for (int s : {0, 1, 3, 4, 5}) EXPECT_EQ(program.data_sets()[s][kSavedFlag], 0) << s;
+  EXPECT_TRUE(program.saved_sets()[2]);
+  for (int s : {0, 1, 3, 4, 5}) EXPECT_FALSE(program.saved_sets()[s]) << s;
   EXPECT_EQ(program.options_choice(), 0);
   EXPECT_EQ(program.data_set_texts()[2][kPhRow], "7.4");
 
@@ -254,7 +254,7 @@ TEST_F(BufsimTest, AFailedRunLeadsStraightToTheChangeMenu) {
   EXPECT_NE(change[3].find("<HEMOGLOBIN CONCENTRATION>"), std::string::npos) << change[3];
   ASSERT_EQ(results.size(), 25u);
   EXPECT_EQ(results[0].substr(0, 29), "RESPIRATORY COMPONENT: NORMAL");
-  EXPECT_EQ(program.failure_code(), 0);
+  EXPECT_FALSE(program.run_failed());
   EXPECT_FLOAT_EQ(program.data_sets()[0][kPlasmaBicarbonateRow], 24);
 }
 

@@ -146,7 +146,7 @@ TEST_F(ParametersTest, Pco2Limits) {
 TEST_F(ParametersTest, LaterDialogsShowTheCurrentValue) {
   first_dialog("", "10", "");
   program.run_model();
-  ASSERT_EQ(program.model_computed(), 1);
+  ASSERT_TRUE(program.model_computed());
 
   std::vector<std::string> rows;
   capture_at_next_wait(rows);
@@ -185,7 +185,7 @@ TEST_F(ParametersTest, LaterDialogsShowTheCurrentValue) {
 TEST_F(ParametersTest, AMessageCoversALongCurrentValue) {
   first_dialog("", "-21.99999", "");
   program.run_model();
-  ASSERT_EQ(program.model_computed(), 1);
+  ASSERT_TRUE(program.model_computed());
   std::vector<std::string> rows;
   backend.type("-30\r");
   capture_at_next_wait(rows);

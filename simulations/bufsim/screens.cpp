@@ -113,8 +113,8 @@ void Bufsim::show_results() {
   select_four_colour_screen();
   // The headings and the schemes follow the rounded values that the screen
   // shows, so that they agree with each other and with the numbers.
-  const int respiratory = respiratory_direction(data_sets_[0][kPco2Row]);
-  const int metabolic = metabolic_direction(data_sets_[0][kBaseExcessRow]);
+  const Shift respiratory = respiratory_shift(data_sets_[0][kPco2Row]);
+  const Shift metabolic = metabolic_shift(data_sets_[0][kBaseExcessRow]);
 
   screen.locate(1, 1);
   screen.print(std::string("RESPIRATORY COMPONENT:") + std::string(respiratory_heading(respiratory)));
@@ -127,17 +127,17 @@ void Bufsim::show_results() {
   screen.locate(9, 1);
   screen.print(std::string("METABOLIC COMPONENT: ") + std::string(metabolic_heading(metabolic)));
   draw_scheme(metabolic_rows(metabolic), 8);
-  if (metabolic == 0) {
+  if (metabolic == Shift::kNormal) {
     print_cells(12, 22, {166, 139});
     print_cells(13, 22, {167});
   } else {
     print_cells(12, 22, {166, 139, kBlankCell, 136});
     print_cells(13, 22, {167, kBlankCell, kBlankCell, 138});
   }
-  if (metabolic > 0) {
+  if (metabolic == Shift::kAcidRemoved) {
     print_cells(12, 27, {170, 140, kBlankCell, 150, 151, kBlankCell, 166, 172});
     print_cells(13, 27, {171, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell, 167, 173});
-  } else if (metabolic < 0) {
+  } else if (metabolic == Shift::kAcidAdded) {
     print_cells(12, 27, {174, 140, kBlankCell, kBlankCell, kBlankCell, kBlankCell, 166, 172});
     print_cells(13, 27, {175, kBlankCell, kBlankCell, 148, 149, kBlankCell, 167, 173});
   }
@@ -240,7 +240,7 @@ void Bufsim::show_comparison_table() {
     const int row = kComparisonRows[v];
     print_value(row, kCurrentColumn, 0, v, set_column(1) - kCurrentColumn);
     for (int s = 1; s < kDataSets; ++s) {
-      if (data_sets_[s][kSavedFlag] != 1) continue;
+      if (!saved_sets_[s]) continue;
       print_value(row, set_column(s), s, v, 5);
     }
   }

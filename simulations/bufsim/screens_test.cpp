@@ -15,7 +15,7 @@ class ScreensTest : public BufsimTest {
     program.added_base() = added_base;
     program.plasma_pco2() = pco2;
     program.run_model();
-    EXPECT_EQ(program.failure_code(), 0);
+    EXPECT_FALSE(program.run_failed());
     return shown_results();
   }
   std::vector<std::string> shown_results() {
@@ -151,7 +151,7 @@ TEST_F(ScreensTest, ComparisonTableColumns) {
   for (int s : {2, 5}) {
     program.data_sets()[s] = program.data_sets()[0];
     program.data_set_texts()[s] = program.data_set_texts()[0];
-    program.data_sets()[s][kSavedFlag] = 1;
+    program.saved_sets()[s] = true;
   }
   program.data_set_texts()[5][kPhRow] = "7.41";
   rows = shown_comparison();
@@ -184,7 +184,7 @@ TEST_F(ScreensTest, ComparisonTextsAreRoundedToTheirColumn) {
   for (int s = 1; s < kDataSets; ++s) {
     program.data_sets()[s] = program.data_sets()[0];
     program.data_set_texts()[s] = program.data_set_texts()[0];
-    program.data_sets()[s][kSavedFlag] = 1;
+    program.saved_sets()[s] = true;
   }
   for (const Case& c : cases) set_value(c.set, c.value, c.number);
   const auto rows = shown_comparison();
@@ -200,7 +200,7 @@ TEST_F(ScreensTest, ComparisonTextsAreRoundedToTheirColumn) {
 TEST_F(ScreensTest, TypedInputsShowAsTheirSinglesRound) {
   first_dialog("15", ".15", "55.55");
   program.run_model();
-  ASSERT_EQ(program.failure_code(), 0);
+  ASSERT_FALSE(program.run_failed());
   const auto rows = shown_results();
   EXPECT_EQ(rows[17].substr(3, 7), "= 55.6 ");
   EXPECT_EQ(rows[19].substr(35, 5), "-.1  ");
@@ -212,8 +212,8 @@ TEST_F(ScreensTest, TypedInputsShowAsTheirSinglesRound) {
 TEST(SchemeGlyphs, NeighbouringLettersKeepAGap) {
   const GlyphTable table = build_glyph_table(glyph_art());
   const auto is_letter = [](int code) { return code >= 152 && code <= 191; };
-  for (int direction : {-1, 0, 1}) {
-    for (const SchemeRows rows : {respiratory_rows(direction), metabolic_rows(direction)}) {
+  for (Shift shift : {Shift::kAcidRemoved, Shift::kNormal, Shift::kAcidAdded}) {
+    for (const SchemeRows rows : {respiratory_rows(shift), metabolic_rows(shift)}) {
       for (const SchemeRow& r : rows) {
         for (std::size_t i = 0; i + 1 < r.cells.size(); ++i) {
           const int left = r.cells[i];
