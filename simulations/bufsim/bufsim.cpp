@@ -31,7 +31,8 @@ std::string value_text(int row, float value) {
   return text;
 }
 
-Bufsim::Bufsim(platform::Machine& machine) : machine_(machine) {}
+Bufsim::Bufsim(platform::Machine& machine)
+    : datasets::Simulation(static_cast<float>(kChangeValues)), machine_(machine) {}
 
 BufferResults Bufsim::solve(const BufferInputs& inputs) { return solve_buffers(inputs, buffer_constants_); }
 
@@ -99,28 +100,6 @@ void Bufsim::show_start_failure(std::initializer_list<std::string> lines) {
   for (const std::string& line : lines) screen.print_line(line);
 }
 
-void Bufsim::main() {
-  start_up();
-  show_introduction();
-  after_introduction();
-  float which = 1;
-  ask_parameters(which);
-  for (;;) {
-    run_model();
-    if (run_failed_) {
-      options_choice_ = kChangeValues;
-    } else {
-      show_results();
-      options_menu();
-    }
-    for (;;) {
-      dispatch();
-      if (chosen(options_choice_, kChangeValues)) break;
-      options_menu();
-    }
-  }
-}
-
 void Bufsim::options_menu() {
   item_text_[1] = "COMPARE with PREVIOUS DATA";
   item_text_[2] = "SAVE DATA";
@@ -138,6 +117,11 @@ void Bufsim::dispatch() {
   } else if (chosen(options_choice_, kChangeValues)) {
     change_parameters();
   }
+}
+
+bool Bufsim::run() {
+  run_model();
+  return !run_failed_;
 }
 
 void Bufsim::run_model() {

@@ -1,8 +1,9 @@
 // "bufsim", the acid-base simulation: a test tube of blood whose hemoglobin,
 // fixed acid and PCO2 the student sets. Start-up with its glyph table,
-// introduction, the three inputs, and the run cycle of model run, results
-// screen and options menu (compare, save, change) until "QUIT" hands over to
-// the program menu.
+// introduction, the three inputs, and the cycle every simulation runs, with
+// bufsim's own steps: model run, results screen and options menu (compare,
+// save, change) until "QUIT" hands over to the program menu. Its data sets
+// and its options menu are its own, not the nephron programs'.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "simulations/bufsim/buffer_model.h"
 #include "simulations/bufsim/glyph_table.h"
 #include "simulations/bufsim/scheme_rows.h"
+#include "simulations/datasets/simulation.h"
 
 namespace bufsim {
 
@@ -35,24 +37,22 @@ using SavedSets = std::array<bool, kDataSets>;
 // without its sign position; the base excess (row 8) keeps its minus sign.
 std::string value_text(int row, float value);
 
-class Bufsim : public platform::Program {
+class Bufsim : public datasets::Simulation {
  public:
   explicit Bufsim(platform::Machine& machine);
   ~Bufsim() override = default;
 
-  void main() override;
-
   // The steps of the program, reachable one by one for tests.
-  void start_up();            // the start steps before the introduction
-  void after_introduction();  // saved flags cleared, buffer constants read
+  void start_up() override;
+  void after_introduction() override;  // saved flags cleared, buffer constants read
   void load_glyph_table();
-  void show_introduction();
+  void show_introduction() override;
   void run_model();
   // which: 1 resets and asks all three inputs; 2 hemoglobin, 3 fixed acid, 4 PCO2.
-  void ask_parameters(float& which);
+  void ask_parameters(float& which) override;
   void change_parameters();
   void save_data_set();
-  void show_results();
+  void show_results() override;
   void show_comparison_table();
 
   float& hemoglobin() { return hemoglobin_; }
@@ -74,8 +74,9 @@ class Bufsim : public platform::Program {
 
  private:
   void show_start_failure(std::initializer_list<std::string> lines);
-  void options_menu();  // returns only when an item other than "QUIT" is chosen
-  void dispatch();
+  bool run() override;  // run_model, which shows a failure itself
+  void options_menu() override;
+  void dispatch() override;
   void ask_hemoglobin();
   void ask_fixed_acid(bool follows_hemoglobin);
   void ask_pco2(bool follows_fixed_acid);
@@ -97,7 +98,6 @@ class Bufsim : public platform::Program {
   BufferConstants buffer_constants_{};
   bool model_computed_ = false;
   bool run_failed_ = false;
-  float options_choice_ = 0;
   float change_choice_ = 0;
   std::string pco2_label_upper_;
   std::string pco2_label_lower_;

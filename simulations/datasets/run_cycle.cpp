@@ -19,7 +19,7 @@ bool chosen(float choice, OptionsItem item) { return choice == static_cast<float
 }  // namespace
 
 NephronSimulation::NephronSimulation(platform::Machine& machine, const CycleTable& table, int rows)
-    : machine_(machine), data_sets_(kDataSets, rows), table_(table) {}
+    : Simulation(static_cast<float>(kChangeValues)), machine_(machine), data_sets_(kDataSets, rows), table_(table) {}
 
 void NephronSimulation::start_up() {
   // The toolkit's tables and the program's arrays exist with their members;
@@ -32,31 +32,15 @@ void NephronSimulation::start_up() {
   machine_.screen.color(15, 1);
 }
 
-void NephronSimulation::main() {
-  start_up();
-  show_introduction();
-  after_introduction();
-  float which = 1;
-  ask_parameters(which);
-  for (;;) {
-    run_step();
-    run_model();
-    if (failure_code() != 0) {
-      dialogs::show_failure_page(machine_, failure_code());
-      // The change menu is the only way on: no screen, save or comparison
-      // can show a failed run.
-      options_choice_ = kChangeValues;
-    } else {
-      store_results();
-      show_results();
-      options_menu();
-    }
-    for (;;) {
-      dispatch();
-      if (chosen(options_choice_, kChangeValues)) break;
-      options_menu();
-    }
+bool NephronSimulation::run() {
+  run_step();
+  run_model();
+  if (failure_code() != 0) {
+    dialogs::show_failure_page(machine_, failure_code());
+    return false;
   }
+  store_results();
+  return true;
 }
 
 void NephronSimulation::run_step() {

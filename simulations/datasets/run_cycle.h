@@ -1,9 +1,9 @@
-// The main program and run cycle of the four nephron simulations: start-up,
-// introduction, the first dialog, and then, run after run, the run step,
-// the failure page or the result store and the result screens, the options
-// menu and its dispatch to the data-set handlers and the change menu, until
-// "QUIT" hands over to the program menu. A program supplies its steps and a
-// small table; the cycle is written once.
+// The run cycle of the four nephron simulations, on the main program every
+// simulation runs: the run step, the failure page or the result store and
+// the result screens, the options menu and its dispatch to the data-set
+// handlers and the change menu, until "QUIT" hands over to the program
+// menu. A program supplies its steps and a small table; the cycle is
+// written once.
 #pragma once
 
 #include <span>
@@ -14,6 +14,7 @@
 #include "platform/program.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
+#include "simulations/datasets/simulation.h"
 
 namespace datasets {
 
@@ -31,12 +32,10 @@ struct CycleTable {
   float change_kind_after_success;
 };
 
-class NephronSimulation : public platform::Program {
+class NephronSimulation : public Simulation {
  public:
-  void main() override;
-
   // The steps of the cycle, reachable one by one for tests.
-  void start_up();
+  void start_up() override;
   // The run step up to the model run: clears the screen, sets the model's
   // constants afresh, clears the failure code, stores the inputs and shows
   // the screen the model runs under.
@@ -50,29 +49,26 @@ class NephronSimulation : public platform::Program {
  protected:
   NephronSimulation(platform::Machine& machine, const CycleTable& table, int rows);
 
-  // The program's steps, in the order the cycle takes them.
+  // The program's steps besides those of every simulation, in the order
+  // the cycle takes them.
   virtual void read_data_lists() {}  // start-up: labels, line styles
-  virtual void show_introduction() = 0;
-  virtual void after_introduction() {}
-  virtual void ask_parameters(float& which) = 0;
   virtual void init_model_constants() = 0;
   virtual void run_model() = 0;
   virtual float& failure_code() = 0;
   virtual void store_inputs() = 0;
   virtual void show_working() = 0;
   virtual void store_results() = 0;
-  // The result screens of a successful run, up to the options menu.
-  virtual void show_results() = 0;
   virtual DataSetProgram data_set_program() = 0;
 
   platform::Machine& machine_;
   DataSetTable data_sets_;
   dialogs::ItemTexts item_text_{};
-  float options_choice_ = 0;
 
  private:
-  void options_menu();  // returns only when an item other than "QUIT" is chosen
-  void dispatch();
+  // The run step, the model run, then the failure page or the result store.
+  bool run() override;
+  void options_menu() override;
+  void dispatch() override;
 
   const CycleTable& table_;
 };
