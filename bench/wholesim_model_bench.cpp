@@ -148,7 +148,7 @@ void BM_FeedbackScanNearOscillation(benchmark::State& state) {
       if (std::memcmp(a, b, sizeof a) != 0 || with.counts.feedback_rounds != without.counts.feedback_rounds) ++changed;
     }
   }
-  const float limit = nephron::wholesim_options().feedback_round_limit;
+  const float limit = WholesimModel{[] { return 0.0; }}.options.feedback_round_limit;
   state.counters["largest_converging_rounds"] = static_cast<double>(largest);
   state.counters["converging_runs_changed"] = changed;
   state.counters["oscillating_runs"] = oscillating;

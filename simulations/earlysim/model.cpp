@@ -12,6 +12,9 @@ namespace {
 
 using M = EarlysimModel;
 
+// A tighter convergence limit of the network.
+constexpr nephron::NephronOptions kOptions{.convergence_limit = 0.05f};
+
 // What differs from the constants every nephron program sets: the protein
 // and filtration coefficient of this preparation, the late reabsorption
 // that a short bicarbonate length leaves at 0, and the hormone and nerve
@@ -29,7 +32,7 @@ constexpr nephron::ModelConstant<M> kEarlysimConstants[] = {
 }  // namespace
 
 EarlysimModel::EarlysimModel(std::function<double()> time_of_day)
-    : nephron::NephronModel(nephron::earlysim_options(), std::move(time_of_day)) {}
+    : nephron::NephronModel(kOptions, std::move(time_of_day)) {}
 
 void EarlysimModel::init_model_constants() {
   nephron::set_control_constants(*this);

@@ -9,7 +9,7 @@ namespace {
 
 struct ClockedModel : ::testing::Test {
   double now = 1000.0;
-  NephronModel model{wholesim_options(), [this] { return now; }};
+  NephronModel model{{.writes_efferent_and_proximal_flows = true}, [this] { return now; }};
 
   void set_rows(std::array<std::array<float, 5>, 4> rows) {
     for (int r = 0; r < 4; ++r) {

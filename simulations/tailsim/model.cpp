@@ -7,9 +7,16 @@
 #include "simulations/nephron/constants.h"
 
 namespace tailsim {
+namespace {
+
+// The network is driven by the pressure that ADH shifts, and the duct drops
+// the run on any failure before it.
+constexpr nephron::NephronOptions kOptions{.uses_perfusion_pressure = true, .duct_leaves_on_failure_code = true};
+
+}  // namespace
 
 TailsimModel::TailsimModel(std::function<double()> time_of_day)
-    : nephron::DuctModel(nephron::tailsim_options(), std::move(time_of_day)) {}
+    : nephron::DuctModel(kOptions, std::move(time_of_day)) {}
 
 void TailsimModel::init_model_constants() {
   // The total nephron's table with a lower afferent resistance; nothing in

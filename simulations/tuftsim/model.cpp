@@ -11,6 +11,9 @@ namespace {
 
 using M = TuftsimModel;
 
+// A network without a unique solution fails the run without a message.
+constexpr nephron::NephronOptions kOptions{.no_unique_solution_fails = true};
+
 // What differs from the constants every nephron program sets: the protein,
 // the two proximal transport capacities, and the hormone and nerve factors
 // at control, which nothing here reads.
@@ -26,7 +29,7 @@ constexpr nephron::ModelConstant<M> kTuftsimConstants[] = {
 }  // namespace
 
 TuftsimModel::TuftsimModel(std::function<double()> time_of_day)
-    : nephron::NephronModel(nephron::tuftsim_options(), std::move(time_of_day)) {}
+    : nephron::NephronModel(kOptions, std::move(time_of_day)) {}
 
 void TuftsimModel::init_model_constants() {
   // The four network inputs (pressure, the two arteriolar resistances and

@@ -8,9 +8,16 @@
 #include "simulations/nephron/constants.h"
 
 namespace wholesim {
+namespace {
+
+// Only the total nephron shows the efferent plasma flow and the scaled
+// proximal outflow.
+constexpr nephron::NephronOptions kOptions{.writes_efferent_and_proximal_flows = true};
+
+}  // namespace
 
 WholesimModel::WholesimModel(std::function<double()> time_of_day)
-    : nephron::DuctModel(nephron::wholesim_options(), std::move(time_of_day)) {}
+    : nephron::DuctModel(kOptions, std::move(time_of_day)) {}
 
 void WholesimModel::init_model_constants() { duct_init_model_constants(); }
 

@@ -12,6 +12,10 @@
 namespace wholesim {
 namespace {
 
+// The options of the distal nephron's copy of the shared routines.
+constexpr nephron::NephronOptions kDistalNephronOptions{.uses_perfusion_pressure = true,
+                                                        .duct_leaves_on_failure_code = true};
+
 struct Solver : ::testing::Test {
   double now = 36000.0;
   WholesimModel model{[this] { return now; }};
@@ -61,7 +65,7 @@ TEST_F(Solver, AChangeOfExactlyTheLimitHasConverged) {
 
 TEST_F(Solver, TheSingleIterationProgramFailsSilentlyWithoutAUniqueSolution) {
   prepare();
-  model.options = nephron::tuftsim_options();
+  model.options = nephron::NephronOptions{.no_unique_solution_fails = true};  // the glomerular capillary's
   make_unsolvable(1.0f);
   model.solve_hemodynamics();
   EXPECT_EQ(model.failure_code, 1.0f);
@@ -202,7 +206,7 @@ TEST_F(Solver, TheDistalNephronsCopyIsDrivenByThePerfusionPressure) {
   const WholesimModel at_100 = model;
 
   prepare();
-  model.options = nephron::tailsim_options();
+  model.options = kDistalNephronOptions;
   model.arterial_pressure = 60.0f;  // not read by this copy
   model.perfusion_pressure = 100.0f;
   model.solve_hemodynamics();
