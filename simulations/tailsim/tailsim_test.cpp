@@ -72,20 +72,16 @@ TEST(TailsimCycle, ARunAtControlStoresItsRowsSavesAllThirtyOneAndQuitsToTheProgr
   EXPECT_EQ(rig.snapshot(3).text(4, 5, 28), "<COMPARE with PREVIOUS DATA>");
 }
 
-TEST(TailsimCycle, FailurePagesLeadToTheChangeMenuAndKeepTheLastResults) {
-  struct Case {
-    int code;
-    std::string first_line;
-  };
-  for (const Case& c : {Case{1, "I'm having trouble calculating"}, Case{3, "All of the filtered sodium"},
-                        Case{4, "The nephron is no longer"}, Case{5, "The lack of water reabsorption"},
-                        Case{6, "All of the filtered sodium"}}) {
-    SCOPED_TRACE("code " + std::to_string(c.code));
+// A failed run after a good one keeps the good one's results (the page of
+// each code is checked in tests/failure_pages_test.cpp).
+TEST(TailsimCycle, AFailedRunAfterAGoodOneKeepsItsResults) {
+  for (int code : {1, 3, 4, 5, 6}) {
+    SCOPED_TRACE("code " + std::to_string(code));
     Rig rig;
     ScriptedTailsim program(rig.machine());
-    program.results = [&c](TailsimModel& m, int run) {
+    program.results = [code](TailsimModel& m, int run) {
       if (run == 2) {
-        m.failure_code = static_cast<float>(c.code);
+        m.failure_code = static_cast<float>(code);
       } else {
         m.failure_code = 0;
         m.proximal_outflow = 10;
@@ -101,7 +97,7 @@ TEST(TailsimCycle, FailurePagesLeadToTheChangeMenuAndKeepTheLastResults) {
     const std::string after_success = rig.snapshot(0).row(2);
     EXPECT_NE(after_success.find("OPTIONS"), std::string::npos) << after_success;
     EXPECT_EQ(rig.snapshot(0).text(10, 6, 15), "RUN MODEL again");
-    EXPECT_EQ(rig.snapshot(1).text(3, 6, static_cast<int>(c.first_line.size())), c.first_line);
+    EXPECT_EQ(rig.snapshot(1).text(25, 14, 10), "<CONTINUE>");  // the failure page
     const std::string after_failure = rig.snapshot(2).row(2);
     EXPECT_NE(after_failure.find("CHANGE"), std::string::npos) << after_failure;
     EXPECT_EQ(rig.snapshot(2).text(4, 5, 19), "<ARTERIAL PRESSURE>");
