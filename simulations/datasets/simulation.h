@@ -10,8 +10,9 @@
 
 namespace datasets {
 
-// The parameter dialog's `which` that resets the inputs and asks them all.
-inline constexpr float kAllInputs = 1;
+// The parameter dialog's `which` that resets the inputs and asks them all;
+// from 2 on, `which` asks one input alone.
+inline constexpr int kAllInputs = 1;
 
 class Simulation : public platform::Program {
  public:

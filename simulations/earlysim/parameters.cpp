@@ -50,7 +50,9 @@ const dialogs::InputRow<Earlysim> Earlysim::kInputs[] = {
 // clang-format on
 
 void Earlysim::ask_parameters(float& which) {
-  if (platform::round_half_even(which) == 1) inputs_ = Inputs{};  // the four inputs and row 6's value at 100
+  if (platform::round_half_even(which) == datasets::kAllInputs) {
+    inputs_ = Inputs{};  // the four inputs and the sixth at 100
+  }
   dialogs::ask_parameters<Earlysim>(machine_, *this, kInputs, which, dialogs::NumberField::kZeroKeeps);
 }
 

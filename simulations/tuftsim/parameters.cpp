@@ -55,7 +55,7 @@ const dialogs::InputRow<Tuftsim> Tuftsim::kInputs[] = {
 // clang-format on
 
 void Tuftsim::ask_parameters(float& which) {
-  if (platform::round_half_even(which) == 1) {
+  if (platform::round_half_even(which) == datasets::kAllInputs) {
     model_.arterial_pressure = 100;
     afferent_resistance_percent_ = 100;
     efferent_resistance_percent_ = 100;
