@@ -32,7 +32,7 @@ std::string value_text(int row, float value) {
 }
 
 Bufsim::Bufsim(platform::Machine& machine)
-    : datasets::Simulation(static_cast<float>(kChangeValues)), machine_(machine) {}
+    : run_cycle::Simulation(static_cast<float>(kChangeValues)), machine_(machine) {}
 
 BufferResults Bufsim::solve(const BufferInputs& inputs) { return solve_buffers(inputs, buffer_constants_); }
 

@@ -18,7 +18,7 @@
 #include "simulations/bufsim/buffer_model.h"
 #include "simulations/bufsim/glyph_table.h"
 #include "simulations/bufsim/scheme_rows.h"
-#include "simulations/datasets/simulation.h"
+#include "simulations/run_cycle/simulation.h"
 
 namespace bufsim {
 
@@ -37,7 +37,7 @@ using SavedSets = std::array<bool, kDataSets>;
 // without its sign position; the base excess (row 8) keeps its minus sign.
 std::string value_text(int row, float value);
 
-class Bufsim : public datasets::Simulation {
+class Bufsim : public run_cycle::Simulation {
  public:
   explicit Bufsim(platform::Machine& machine);
   ~Bufsim() override = default;

@@ -29,7 +29,7 @@ void Bufsim::select_four_colour_screen() {
 void Bufsim::ask_parameters(float& which) {
   select_four_colour_screen();
   const int w = platform::round_half_even(which);
-  if (w == datasets::kAllInputs) {
+  if (w == run_cycle::kAllInputs) {
     hemoglobin_ = 15;
     added_base_ = 0;
     plasma_pco2_ = 40;

@@ -11,12 +11,12 @@ constexpr std::string_view kSetLabelData[] = {"Current", "1", "2", "3", "4", "5"
 
 constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "AFFERENT arteriolar RESISTANCE",
                                              "EFFERENT arteriolar RESISTANCE", "RATE OF Na-H EXCHANGE"};
-constexpr datasets::CycleTable kCycle{&dialogs::earlysim_pickers, kChangeItems, 1};
+constexpr run_cycle::CycleTable kCycle{&dialogs::earlysim_pickers, kChangeItems, 1};
 
 }  // namespace
 
 Earlysim::Earlysim(platform::Machine& machine)
-    : datasets::NephronSimulation(machine, kCycle, kRows),
+    : run_cycle::NephronSimulation(machine, kCycle, kRows),
       model_([&machine] { return machine.time_of_day(); }),
       screens_(machine, data_sets_, item_text_, data_set_labels_, data_set_names_) {
   // The solver's one line of screen output lands wherever the run step left

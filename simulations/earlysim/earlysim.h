@@ -8,14 +8,14 @@
 #include "dialogs/parameter_dialog.h"
 #include "platform/machine.h"
 #include "simulations/datasets/data_sets.h"
-#include "simulations/datasets/run_cycle.h"
 #include "simulations/earlysim/model.h"
 #include "simulations/earlysim/rows.h"
 #include "simulations/earlysim/screens.h"
+#include "simulations/run_cycle/run_cycle.h"
 
 namespace earlysim {
 
-class Earlysim : public datasets::NephronSimulation {
+class Earlysim : public run_cycle::NephronSimulation {
  public:
   explicit Earlysim(platform::Machine& machine);
   ~Earlysim() override = default;

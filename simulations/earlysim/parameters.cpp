@@ -50,7 +50,7 @@ const dialogs::InputRow<Earlysim> Earlysim::kInputs[] = {
 // clang-format on
 
 void Earlysim::ask_parameters(float& which) {
-  if (platform::round_half_even(which) == datasets::kAllInputs) {
+  if (platform::round_half_even(which) == run_cycle::kAllInputs) {
     inputs_ = Inputs{};  // the four inputs and the sixth at 100
   }
   dialogs::ask_parameters<Earlysim>(machine_, *this, kInputs, which, dialogs::NumberField::kZeroKeeps);

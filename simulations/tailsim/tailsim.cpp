@@ -9,12 +9,12 @@ namespace tailsim {
 namespace {
 
 constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "PLASMA ALDOSTERONE level", "PLASMA ADH level"};
-constexpr datasets::CycleTable kCycle{&dialogs::tailsim_pickers, kChangeItems, 6};
+constexpr run_cycle::CycleTable kCycle{&dialogs::tailsim_pickers, kChangeItems, 6};
 
 }  // namespace
 
 Tailsim::Tailsim(platform::Machine& machine)
-    : datasets::NephronSimulation(machine, kCycle, kRows),
+    : run_cycle::NephronSimulation(machine, kCycle, kRows),
       model_([&machine] { return machine.time_of_day(); }),
       screens_(machine, data_sets_, item_text_) {
   // The model's own options never print; should it, the line lands where

@@ -6,7 +6,7 @@
 
 #include "dialogs/parameter_dialog.h"
 #include "platform/machine.h"
-#include "simulations/datasets/run_cycle.h"
+#include "simulations/run_cycle/run_cycle.h"
 #include "simulations/tailsim/model.h"
 #include "simulations/tailsim/rows.h"
 #include "simulations/tailsim/screens.h"
@@ -15,7 +15,7 @@ namespace tailsim {
 
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
 
-class Tailsim : public datasets::NephronSimulation {
+class Tailsim : public run_cycle::NephronSimulation {
  public:
   explicit Tailsim(platform::Machine& machine);
   ~Tailsim() override = default;

@@ -55,7 +55,7 @@ const dialogs::InputRow<Tuftsim> Tuftsim::kInputs[] = {
 // clang-format on
 
 void Tuftsim::ask_parameters(float& which) {
-  if (platform::round_half_even(which) == datasets::kAllInputs) {
+  if (platform::round_half_even(which) == run_cycle::kAllInputs) {
     model_.arterial_pressure = 100;
     afferent_resistance_percent_ = 100;
     efferent_resistance_percent_ = 100;

@@ -17,12 +17,12 @@ constexpr std::uint16_t kMembraneLineStyleData = 0xF0F0;
 constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "AFFERENT arteriolar RESISTANCE",
                                              "EFFERENT arteriolar RESISTANCE", "FILTRATION COEFFICIENT"};
 // The change menu is titled "CHANGE" whether or not the last run failed.
-constexpr datasets::CycleTable kCycle{&dialogs::tuftsim_pickers, kChangeItems, 2};
+constexpr run_cycle::CycleTable kCycle{&dialogs::tuftsim_pickers, kChangeItems, 2};
 
 }  // namespace
 
 Tuftsim::Tuftsim(platform::Machine& machine)
-    : datasets::NephronSimulation(machine, kCycle, kRows),
+    : run_cycle::NephronSimulation(machine, kCycle, kRows),
       model_([&machine] { return machine.time_of_day(); }),
       cells_(machine.screen) {}
 

@@ -15,7 +15,7 @@
 #include "platform/machine.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
-#include "simulations/datasets/run_cycle.h"
+#include "simulations/run_cycle/run_cycle.h"
 #include "simulations/tuftsim/model.h"
 #include "simulations/tuftsim/rows.h"
 
@@ -26,7 +26,7 @@ std::span<const dialogs::Page> introduction_pages();
 
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
 
-class Tuftsim : public datasets::NephronSimulation {
+class Tuftsim : public run_cycle::NephronSimulation {
  public:
   explicit Tuftsim(platform::Machine& machine);
   ~Tuftsim() override = default;

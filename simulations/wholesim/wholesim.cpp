@@ -15,12 +15,12 @@ constexpr std::string_view kSetLabelData[] = {"Current", "1", "2", "3", "4", "5"
 
 constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "PLASMA ALDOSTERONE level", "PLASMA ADH level",
                                              "RENAL NERVE ACTIVITY", "PLASMA RENIN ACTIVITY"};
-constexpr datasets::CycleTable kCycle{&dialogs::wholesim_pickers, kChangeItems, 7};
+constexpr run_cycle::CycleTable kCycle{&dialogs::wholesim_pickers, kChangeItems, 7};
 
 }  // namespace
 
 Wholesim::Wholesim(platform::Machine& machine)
-    : datasets::NephronSimulation(machine, kCycle, kRows),
+    : run_cycle::NephronSimulation(machine, kCycle, kRows),
       model_([&machine] { return machine.time_of_day(); }),
       screens_(machine, data_sets_, model_.adh_factor, item_text_) {
   // The solver's one line of screen output lands wherever the run step left

@@ -11,7 +11,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/parameter_dialog.h"
 #include "platform/machine.h"
-#include "simulations/datasets/run_cycle.h"
+#include "simulations/run_cycle/run_cycle.h"
 #include "simulations/wholesim/model.h"
 #include "simulations/wholesim/rows.h"
 #include "simulations/wholesim/screens.h"
@@ -20,7 +20,7 @@ namespace wholesim {
 
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
 
-class Wholesim : public datasets::NephronSimulation {
+class Wholesim : public run_cycle::NephronSimulation {
  public:
   explicit Wholesim(platform::Machine& machine);
   ~Wholesim() override = default;

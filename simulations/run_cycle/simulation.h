@@ -8,7 +8,7 @@
 
 #include "platform/program.h"
 
-namespace datasets {
+namespace run_cycle {
 
 // The parameter dialog's `which` that resets the inputs and asks them all;
 // from 2 on, `which` asks one input alone.
@@ -47,4 +47,4 @@ class Simulation : public platform::Program {
   float change_item_;
 };
 
-}  // namespace datasets
+}  // namespace run_cycle

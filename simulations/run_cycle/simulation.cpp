@@ -1,6 +1,6 @@
-#include "simulations/datasets/simulation.h"
+#include "simulations/run_cycle/simulation.h"
 
-namespace datasets {
+namespace run_cycle {
 
 void Simulation::main() {
   start_up();
@@ -25,4 +25,4 @@ void Simulation::main() {
   }
 }
 
-}  // namespace datasets
+}  // namespace run_cycle

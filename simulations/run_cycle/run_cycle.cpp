@@ -1,9 +1,9 @@
-#include "simulations/datasets/run_cycle.h"
+#include "simulations/run_cycle/run_cycle.h"
 
 #include "platform/numbers.h"
 #include "suite/run_names.h"
 
-namespace datasets {
+namespace run_cycle {
 namespace {
 
 constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
@@ -59,9 +59,9 @@ void NephronSimulation::options_menu() {
 
 void NephronSimulation::dispatch() {
   switch (platform::round_half_even(options_choice_)) {
-    case kCompare: compare_data_sets(machine_, data_set_program(), options_choice_); break;
-    case kSave: save_data_set(machine_, data_sets_, data_set_program(), options_choice_); break;
-    case kReview: review_data_sets(machine_, data_set_program(), options_choice_); break;
+    case kCompare: datasets::compare_data_sets(machine_, data_set_program(), options_choice_); break;
+    case kSave: datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice_); break;
+    case kReview: datasets::review_data_sets(machine_, data_set_program(), options_choice_); break;
     case kChangeValues: change_parameters(); break;
     default: break;
   }
@@ -83,4 +83,4 @@ void NephronSimulation::change_parameters() {
   }
 }
 
-}  // namespace datasets
+}  // namespace run_cycle

@@ -14,9 +14,9 @@
 #include "platform/program.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
-#include "simulations/datasets/simulation.h"
+#include "simulations/run_cycle/simulation.h"
 
-namespace datasets {
+namespace run_cycle {
 
 // The options menu's items, the same in the four programs.
 enum OptionsItem { kCompare = 1, kSave, kReview, kChangeValues, kQuit };
@@ -43,7 +43,7 @@ class NephronSimulation : public Simulation {
   // The change menu: inputs asked one by one until "RUN MODEL again".
   void change_parameters();
 
-  DataSetTable& data_sets() { return data_sets_; }
+  datasets::DataSetTable& data_sets() { return data_sets_; }
   float options_choice() const { return options_choice_; }
 
  protected:
@@ -58,10 +58,10 @@ class NephronSimulation : public Simulation {
   virtual void store_inputs() = 0;
   virtual void show_working() = 0;
   virtual void store_results() = 0;
-  virtual DataSetProgram data_set_program() = 0;
+  virtual datasets::DataSetProgram data_set_program() = 0;
 
   platform::Machine& machine_;
-  DataSetTable data_sets_;
+  datasets::DataSetTable data_sets_;
   dialogs::ItemTexts item_text_{};
 
  private:
@@ -73,4 +73,4 @@ class NephronSimulation : public Simulation {
   const CycleTable& table_;
 };
 
-}  // namespace datasets
+}  // namespace run_cycle
