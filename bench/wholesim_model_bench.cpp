@@ -33,9 +33,9 @@ void BM_RunModel(benchmark::State& state) {
   set_inputs(model, in.pressure, in.aldosterone, in.adh, in.nerve, in.renin);
   nephron::SolveCounts counts;
   for (auto _ : state) {
-    model.wholesim_init_model_constants();
+    model.init_model_constants();
     model.failure_code = 0.0f;
-    model.wholesim_run_model();
+    model.run_model();
     counts = model.counts;
     benchmark::DoNotOptimize(model.kidney_urine_flow);
   }
@@ -66,10 +66,10 @@ Oscillation run_once(float pressure, float adh, float nerve, float renin) {
   double now = 36000.0;
   WholesimModel model{[&now] { return now; }};
   set_inputs(model, pressure, 100, adh, nerve, renin);
-  model.wholesim_init_model_constants();
+  model.init_model_constants();
   model.failure_code = 0.0f;
   const auto start = std::chrono::steady_clock::now();
-  model.wholesim_run_model();
+  model.run_model();
   Oscillation o;
   o.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   o.rounds = model.counts.feedback_rounds;
@@ -138,8 +138,8 @@ void BM_FeedbackScanNearOscillation(benchmark::State& state) {
       without.options.detect_feedback_repeats = false;
       for (WholesimModel* model : {&with, &without}) {
         set_inputs(*model, 92.5f, 100, 100, 275, renin);
-        model->wholesim_init_model_constants();
-        model->wholesim_run_model();
+        model->init_model_constants();
+        model->run_model();
       }
       const float a[] = {with.failure_code,        with.kidney_urine_flow,   with.urine_osmolality,
                          with.afferent_resistance, with.glomerular_pressure, with.proximal_outflow};
@@ -148,7 +148,7 @@ void BM_FeedbackScanNearOscillation(benchmark::State& state) {
       if (std::memcmp(a, b, sizeof a) != 0 || with.counts.feedback_rounds != without.counts.feedback_rounds) ++changed;
     }
   }
-  const float limit = nephron::wholesim_options().feedback_round_limit;
+  const float limit = WholesimModel{[] { return 0.0; }}.options.feedback_round_limit;
   state.counters["largest_converging_rounds"] = static_cast<double>(largest);
   state.counters["converging_runs_changed"] = changed;
   state.counters["oscillating_runs"] = oscillating;

@@ -32,7 +32,8 @@ std::string value_text(int row, float value) {
   return text;
 }
 
-Bufsim::Bufsim(platform::Machine& machine) : machine_(machine) {}
+Bufsim::Bufsim(platform::Machine& machine)
+    : run_cycle::Simulation(static_cast<float>(kChangeValues)), machine_(machine) {}
 
 BufferResults Bufsim::solve(const BufferInputs& inputs) { return solve_buffers(inputs, buffer_constants_); }
 
@@ -49,9 +50,9 @@ void Bufsim::start_up() {
 }
 
 void Bufsim::after_introduction() {
-  for (int k = 1; k < kDataSets; ++k) bufsim_data_sets_[k][kSavedFlag] = 0;
+  for (int k = 1; k < kDataSets; ++k) saved_sets_[k] = false;
   for (int i = 1; i <= 7; ++i) buffer_constants_[i] = kBufferConstantData[i - 1];
-  model_computed_ = 0;
+  model_computed_ = false;
 }
 
 void Bufsim::load_glyph_table() {
@@ -100,28 +101,6 @@ void Bufsim::show_start_failure(std::initializer_list<std::string> lines) {
   for (const std::string& line : lines) screen.print_line(line);
 }
 
-void Bufsim::main() {
-  start_up();
-  bufsim_show_introduction();
-  after_introduction();
-  float which = 1;
-  bufsim_ask_parameters(which);
-  for (;;) {
-    bufsim_run_model();
-    if (failure_code_ != 0) {
-      options_choice_ = kChangeValues;
-    } else {
-      bufsim_show_results();
-      options_menu();
-    }
-    for (;;) {
-      dispatch();
-      if (chosen(options_choice_, kChangeValues)) break;
-      options_menu();
-    }
-  }
-}
-
 void Bufsim::options_menu() {
   item_text_[1] = "COMPARE with PREVIOUS DATA";
   item_text_[2] = "SAVE DATA";
@@ -133,34 +112,39 @@ void Bufsim::options_menu() {
 
 void Bufsim::dispatch() {
   if (chosen(options_choice_, kCompare)) {
-    bufsim_show_comparison_table();
+    show_comparison_table();
   } else if (chosen(options_choice_, kSave)) {
-    bufsim_save_data_set();
+    save_data_set();
   } else if (chosen(options_choice_, kChangeValues)) {
-    bufsim_change_parameters();
+    change_parameters();
   }
 }
 
-void Bufsim::bufsim_run_model() {
-  model_computed_ = 1;
-  failure_code_ = 0;
+bool Bufsim::run() {
+  run_model();
+  return !run_failed_;
+}
+
+void Bufsim::run_model() {
+  model_computed_ = true;
+  run_failed_ = false;
   const BufferResults results = solve({hemoglobin_, added_base_, plasma_pco2_});
   if (!results.converged) {
     platform::Screen& screen = machine_.screen;
     screen.print_line("SORRY, BUT YOUR SUBJECT'S VALUES ARE");
     screen.print_line("PLAYING HAVOC WITH MY CIRCUITS");
     dialogs::wait_continue_click(machine_, 1, dialogs::ContinueStyle::kLabelInColoursInForce);
-    failure_code_ = 1;
+    run_failed_ = true;
     screen.cls();
     return;
   }
   for (int v = 1; v < kValues; ++v) {
-    bufsim_data_sets_[0][v] = results.values[v];
-    bufsim_data_set_texts_[0][v] = value_text(v, results.values[v]);
+    data_sets_[0][v] = results.values[v];
+    data_set_texts_[0][v] = value_text(v, results.values[v]);
   }
 }
 
-void Bufsim::bufsim_change_parameters() {
+void Bufsim::change_parameters() {
   platform::Screen& screen = machine_.screen;
   for (;;) {
     screen.set_mode(platform::ScreenMode::kSixteenColour);
@@ -175,18 +159,18 @@ void Bufsim::bufsim_change_parameters() {
     dialogs::choose_option(machine_, change_choice_, Picker::kChange, kPickers, item_text_, data_set_names_);
     if (change_choice_ == kRunModelAgain) return;
     float which = change_choice_ + 1;
-    bufsim_ask_parameters(which);
+    ask_parameters(which);
   }
 }
 
-void Bufsim::bufsim_save_data_set() {
+void Bufsim::save_data_set() {
   dialogs::choose_option(machine_, options_choice_, Picker::kSaveAs, kPickers, item_text_, data_set_names_);
   const int k = platform::round_half_even(options_choice_);
   for (int v = 1; v < kValues; ++v) {
-    bufsim_data_sets_[k][v] = bufsim_data_sets_[0][v];
-    bufsim_data_set_texts_[k][v] = bufsim_data_set_texts_[0][v];
+    data_sets_[k][v] = data_sets_[0][v];
+    data_set_texts_[k][v] = data_set_texts_[0][v];
   }
-  bufsim_data_sets_[k][kSavedFlag] = 1;
+  saved_sets_[k] = true;
   machine_.screen.cls();
   options_choice_ = 0;
 }

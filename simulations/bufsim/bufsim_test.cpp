@@ -31,22 +31,22 @@ class RunTest : public BufsimTest {
 
 TEST_F(RunTest, RunStoresValuesAndTextsInSetZero) {
   first_dialog("", "10", "");
-  program.bufsim_run_model();
-  EXPECT_EQ(program.failure_code(), 0);
-  EXPECT_EQ(program.model_computed(), 1);
+  program.run_model();
+  EXPECT_FALSE(program.run_failed());
+  EXPECT_TRUE(program.model_computed());
   const auto& v = program.data_sets()[0];
   const auto& t = program.data_set_texts()[0];
   EXPECT_FLOAT_EQ(v[kBaseExcessRow], -10);
   EXPECT_EQ(t[kBaseExcessRow], "-10");
   EXPECT_EQ(t[kHemoglobinRow], "15");
   EXPECT_EQ(t[kPco2Row], "40");
-  EXPECT_EQ(v[kSavedFlag], 0);
+  EXPECT_FALSE(program.saved_sets()[0]);
   for (int r = 1; r < kValues; ++r) EXPECT_EQ(t[r], value_text(r, v[r])) << r;
 }
 
 TEST_F(RunTest, AFailedRunShowsItsMessageAndKeepsSetZero) {
   first_dialog("", "", "");
-  program.bufsim_run_model();
+  program.run_model();
   const auto before = program.data_sets()[0];
   const auto texts_before = program.data_set_texts()[0];
 
@@ -55,9 +55,9 @@ TEST_F(RunTest, AFailedRunShowsItsMessageAndKeepsSetZero) {
   std::vector<std::string> rows;
   capture_at_next_wait(rows);
   backend.key(" ");
-  program.bufsim_run_model();
-  EXPECT_EQ(program.failure_code(), 1);
-  EXPECT_EQ(program.model_computed(), 1);
+  program.run_model();
+  EXPECT_TRUE(program.run_failed());
+  EXPECT_TRUE(program.model_computed());
   EXPECT_EQ(program.data_sets()[0], before);
   EXPECT_EQ(program.data_set_texts()[0], texts_before);
   std::string shown;
@@ -69,19 +69,19 @@ TEST_F(RunTest, AFailedRunShowsItsMessageAndKeepsSetZero) {
 
 TEST_F(RunTest, SaveCopiesSetZeroAndSetsOnlyThatFlag) {
   first_dialog("", "", "");
-  program.bufsim_run_model();
+  program.run_model();
   pick(2);  // "SAVE AS": Experiment 2
-  program.bufsim_save_data_set();
-  EXPECT_EQ(program.data_sets()[2][kSavedFlag], 1);
-  for (int s : {0, 1, 3, 4, 5}) EXPECT_EQ(program.data_sets()[s][kSavedFlag], 0) << s;
+  program.save_data_set();
+  EXPECT_TRUE(program.saved_sets()[2]);
+  for (int s : {0, 1, 3, 4, 5}) EXPECT_FALSE(program.saved_sets()[s]) << s;
   EXPECT_EQ(program.options_choice(), 0);
   EXPECT_EQ(program.data_set_texts()[2][kPhRow], "7.4");
 
   // Saving into it again keeps only the second run.
   program.plasma_pco2() = 60;
-  program.bufsim_run_model();
+  program.run_model();
   pick(2);
-  program.bufsim_save_data_set();
+  program.save_data_set();
   EXPECT_EQ(program.data_set_texts()[2][kPco2Row], "60");
   for (int r = 1; r < kValues; ++r) {
     EXPECT_EQ(program.data_sets()[2][r], program.data_sets()[0][r]);
@@ -93,7 +93,7 @@ TEST_F(RunTest, SaveCopiesSetZeroAndSetsOnlyThatFlag) {
 
 TEST_F(RunTest, ChangeMenuAsksTheChosenInputUntilRunModelAgain) {
   first_dialog("", "", "");
-  program.bufsim_run_model();
+  program.run_model();
   // PCO2, then fixed acid, then "RUN MODEL again".
   pick(3);
   backend.type("55\r");
@@ -101,7 +101,7 @@ TEST_F(RunTest, ChangeMenuAsksTheChosenInputUntilRunModelAgain) {
   backend.type("-3\r");
   pick(4);
   program.options_choice() = 3;
-  program.bufsim_change_parameters();
+  program.change_parameters();
   EXPECT_FLOAT_EQ(program.plasma_pco2(), 55);
   EXPECT_FLOAT_EQ(program.added_base(), 3);
   EXPECT_EQ(program.options_choice(), 3);  // the main program runs the model again
@@ -254,7 +254,7 @@ TEST_F(BufsimTest, AFailedRunLeadsStraightToTheChangeMenu) {
   EXPECT_NE(change[3].find("<HEMOGLOBIN CONCENTRATION>"), std::string::npos) << change[3];
   ASSERT_EQ(results.size(), 25u);
   EXPECT_EQ(results[0].substr(0, 29), "RESPIRATORY COMPONENT: NORMAL");
-  EXPECT_EQ(program.failure_code(), 0);
+  EXPECT_FALSE(program.run_failed());
   EXPECT_FLOAT_EQ(program.data_sets()[0][kPlasmaBicarbonateRow], 24);
 }
 

@@ -26,10 +26,10 @@ void Bufsim::select_four_colour_screen() {
   screen.cls();
 }
 
-void Bufsim::bufsim_ask_parameters(float& which) {
+void Bufsim::ask_parameters(float& which) {
   select_four_colour_screen();
   const int w = platform::round_half_even(which);
-  if (w == 1) {
+  if (w == run_cycle::kAllInputs) {
     hemoglobin_ = 15;
     added_base_ = 0;
     plasma_pco2_ = 40;
@@ -45,7 +45,7 @@ void Bufsim::bufsim_ask_parameters(float& which) {
     } else {
       ask_pco2(!first);
     }
-    if (model_computed_ == 1 || question >= 4) return;
+    if (model_computed_ || question >= 4) return;
     ++question;
     first = false;
   }
@@ -57,7 +57,7 @@ void Bufsim::ask_hemoglobin() {
     screen.locate(1, 1);
     screen.print_line("HEMOGLOBIN (gms/100 ml BLOOD)?");
     screen.print_line("(Normal = 15)");
-    if (model_computed_ == 1) {
+    if (model_computed_) {
       screen.locate(3, 1);
       screen.print("(Current value: ");
       screen.print_number(hemoglobin_);
@@ -92,7 +92,7 @@ void Bufsim::ask_fixed_acid(bool follows_hemoglobin) {
     screen.print_line("(Normal = 0)");
     // No fixed acid is 0, not the negative zero that negating 0 gives.
     fixed_acid_ = -added_base_ + 0.0f;
-    if (model_computed_ == 1) {
+    if (model_computed_) {
       screen.locate(p + 3, 1);
       screen.print("(Current value: ");
       screen.print_number(fixed_acid_);
@@ -132,7 +132,7 @@ void Bufsim::ask_pco2(bool follows_fixed_acid) {
     screen.print("(TORR)?");
     screen.locate(p + 2, 1);
     screen.print("(Normal = 40)");
-    if (model_computed_ == 1) {
+    if (model_computed_) {
       screen.locate(p + 3, 1);
       screen.print("(Current value: ");
       screen.print_number(plasma_pco2_);

@@ -20,7 +20,7 @@ TEST_F(ParametersTest, FirstDialogAsksAllThreeOnOneScreen) {
   capture_at_next_wait(rows);  // waiting for the PCO2 entry
   backend.type("\r");
   float which = 1;
-  program.bufsim_ask_parameters(which);
+  program.ask_parameters(which);
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_TRUE(starts_with(rows[0], "HEMOGLOBIN (gms/100 ml BLOOD)?"));
   EXPECT_TRUE(starts_with(rows[1], "(Normal = 15)"));
@@ -58,7 +58,7 @@ TEST_F(ParametersTest, HemoglobinLimits) {
     capture_at_next_wait(rows);
     backend.type(" 12\r\r\r");  // continue, then an accepted 12 and the defaults
     float which = 1;
-    program.bufsim_ask_parameters(which);
+    program.ask_parameters(which);
     ASSERT_EQ(rows.size(), 25u);
     for (const auto& [row, text] : r.message) EXPECT_TRUE(starts_with(rows[row - 1], text)) << rows[row - 1];
     EXPECT_FLOAT_EQ(program.hemoglobin(), 12);
@@ -90,7 +90,7 @@ TEST_F(ParametersTest, FixedAcidLimits) {
     capture_at_next_wait(after);  // asked again
     backend.type("5\r\r");
     float which = 1;
-    program.bufsim_ask_parameters(which);
+    program.ask_parameters(which);
     ASSERT_EQ(message.size(), 25u);
     for (const auto& [row, text] : r.message) {
       EXPECT_TRUE(starts_with(message[row - 1], text)) << message[row - 1];
@@ -124,7 +124,7 @@ TEST_F(ParametersTest, Pco2Limits) {
     capture_at_next_wait(after);
     backend.type("45\r");
     float which = 1;
-    program.bufsim_ask_parameters(which);
+    program.ask_parameters(which);
     ASSERT_EQ(message.size(), 25u);
     for (const auto& [row, text] : r.message) {
       EXPECT_TRUE(starts_with(message[row - 1], text)) << message[row - 1];
@@ -145,30 +145,30 @@ TEST_F(ParametersTest, Pco2Limits) {
 // current value; the fixed acid shows as the negative of the stored base.
 TEST_F(ParametersTest, LaterDialogsShowTheCurrentValue) {
   first_dialog("", "10", "");
-  program.bufsim_run_model();
-  ASSERT_EQ(program.model_computed(), 1);
+  program.run_model();
+  ASSERT_TRUE(program.model_computed());
 
   std::vector<std::string> rows;
   capture_at_next_wait(rows);
   backend.type(kEnter);
   float which = 3;
-  program.bufsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_TRUE(starts_with(rows[0], "mEq/L OF FIXED ACID"));
   EXPECT_TRUE(starts_with(rows[3], "(Current value:  10 )")) << rows[3];
   EXPECT_FLOAT_EQ(program.added_base(), -10);  // Enter alone keeps it
 
   backend.type("0\r");
-  program.bufsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_FALSE(std::signbit(program.added_base()));
   capture_at_next_wait(rows);
   backend.type(kEnter);
-  program.bufsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_TRUE(starts_with(rows[3], "(Current value:  0 )")) << rows[3];
 
   capture_at_next_wait(rows);
   backend.type("33\r");
   which = 4;
-  program.bufsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_TRUE(starts_with(rows[0], "ARTERIAL "));
   EXPECT_TRUE(starts_with(rows[3], "(Current value:  40 )")) << rows[3];
   EXPECT_FLOAT_EQ(program.plasma_pco2(), 33);
@@ -176,7 +176,7 @@ TEST_F(ParametersTest, LaterDialogsShowTheCurrentValue) {
   capture_at_next_wait(rows);
   backend.type(kEnter);
   which = 2;
-  program.bufsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_TRUE(starts_with(rows[2], "(Current value:  15 )")) << rows[2];
 }
 
@@ -184,14 +184,14 @@ TEST_F(ParametersTest, LaterDialogsShowTheCurrentValue) {
 // leave its tail beside the message's shorter lines.
 TEST_F(ParametersTest, AMessageCoversALongCurrentValue) {
   first_dialog("", "-21.99999", "");
-  program.bufsim_run_model();
-  ASSERT_EQ(program.model_computed(), 1);
+  program.run_model();
+  ASSERT_TRUE(program.model_computed());
   std::vector<std::string> rows;
   backend.type("-30\r");
   capture_at_next_wait(rows);
   backend.type(" 5\r");
   float which = 3;
-  program.bufsim_ask_parameters(which);
+  program.ask_parameters(which);
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[3], "SOLUTION!" + std::string(31, ' ')) << rows[3];
   EXPECT_EQ(rows[4], "(TRY REMOVING LESS THAN 22 mEq/L OF" + std::string(5, ' ')) << rows[4];

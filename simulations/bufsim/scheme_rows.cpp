@@ -46,27 +46,44 @@ constexpr SchemeRow kMetabolicAdded[] = {
 
 int sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
+// What stands for each shift.
+template <class T>
+T for_shift(Shift shift, T normal, T acid_added, T acid_removed) {
+  switch (shift) {
+    case Shift::kAcidAdded: return acid_added;
+    case Shift::kAcidRemoved: return acid_removed;
+    case Shift::kNormal: break;
+  }
+  return normal;
+}
+
 }  // namespace
 
-int respiratory_direction(float shown_pco2) { return sign(shown_pco2 - 40); }
-int metabolic_direction(float shown_base_excess) { return sign(shown_base_excess); }
-
-std::string_view respiratory_heading(int direction) {
-  return direction == 0 ? " NORMAL" : (direction > 0 ? " ACID ADDED" : " ACID REMOVED");
+Shift respiratory_shift(float shown_pco2) {
+  const int direction = sign(shown_pco2 - 40);
+  return direction == 0 ? Shift::kNormal : (direction > 0 ? Shift::kAcidAdded : Shift::kAcidRemoved);
 }
 
-std::string_view metabolic_heading(int direction) {
-  return direction == 0 ? "NORMAL" : (direction > 0 ? "ACID REMOVED" : "ACID ADDED");
+Shift metabolic_shift(float shown_base_excess) {
+  // A base excess is acid removed.
+  const int direction = sign(shown_base_excess);
+  return direction == 0 ? Shift::kNormal : (direction > 0 ? Shift::kAcidRemoved : Shift::kAcidAdded);
 }
 
-SchemeRows respiratory_rows(int direction) {
-  return direction == 0 ? SchemeRows(kNormal)
-                        : (direction > 0 ? SchemeRows(kRespiratoryAdded) : SchemeRows(kRespiratoryRemoved));
+std::string_view respiratory_heading(Shift shift) {
+  return for_shift<std::string_view>(shift, " NORMAL", " ACID ADDED", " ACID REMOVED");
 }
 
-SchemeRows metabolic_rows(int direction) {
-  return direction == 0 ? SchemeRows(kNormal)
-                        : (direction > 0 ? SchemeRows(kMetabolicRemoved) : SchemeRows(kMetabolicAdded));
+std::string_view metabolic_heading(Shift shift) {
+  return for_shift<std::string_view>(shift, "NORMAL", "ACID ADDED", "ACID REMOVED");
+}
+
+SchemeRows respiratory_rows(Shift shift) {
+  return for_shift<SchemeRows>(shift, kNormal, kRespiratoryAdded, kRespiratoryRemoved);
+}
+
+SchemeRows metabolic_rows(Shift shift) {
+  return for_shift<SchemeRows>(shift, kNormal, kMetabolicAdded, kMetabolicRemoved);
 }
 
 }  // namespace bufsim

@@ -20,19 +20,21 @@ struct SchemeRow {
 };
 using SchemeRows = std::span<const SchemeRow>;
 
-// Which way a component is shifted, from the rounded value the screen shows
+// Which way a component is shifted.
+enum class Shift { kNormal, kAcidAdded, kAcidRemoved };
+
+// The shift of each component, from the rounded value the screen shows
 // (PCO2 to one decimal, base excess to one decimal). Heading and scheme both
 // follow it, so they always agree with each other and with the numbers.
-// Respiratory: 0 normal (PCO2 40), 1 acid added (above 40), -1 acid removed.
-// Metabolic: 0 normal (no base excess), 1 acid removed (base excess above 0),
-// -1 acid added.
-int respiratory_direction(float shown_pco2);
-int metabolic_direction(float shown_base_excess);
+// Respiratory: normal at a PCO2 of 40, acid added above it, removed below.
+// Metabolic: normal without base excess, acid removed above 0, added below.
+Shift respiratory_shift(float shown_pco2);
+Shift metabolic_shift(float shown_base_excess);
 
-std::string_view respiratory_heading(int direction);  // after "RESPIRATORY COMPONENT:"
-std::string_view metabolic_heading(int direction);    // after "METABOLIC COMPONENT: "
+std::string_view respiratory_heading(Shift shift);  // after "RESPIRATORY COMPONENT:"
+std::string_view metabolic_heading(Shift shift);    // after "METABOLIC COMPONENT: "
 
-SchemeRows respiratory_rows(int direction);
-SchemeRows metabolic_rows(int direction);
+SchemeRows respiratory_rows(Shift shift);
+SchemeRows metabolic_rows(Shift shift);
 
 }  // namespace bufsim

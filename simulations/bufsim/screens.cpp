@@ -57,13 +57,13 @@ void Bufsim::print_cells(int row, int column, std::initializer_list<int> codes) 
 // to the digits that fit, never cut through them.
 void Bufsim::print_value(int row, int column, int set, int value, int width) {
   const int room = std::min(width, platform::kTextColumns + 1 - column);
-  std::string text = bufsim_data_set_texts_[set][value];
+  std::string text = data_set_texts_[set][value];
   if (static_cast<int>(text.size()) > room) {
     // The texts are the values' number texts without the sign position;
     // only the base excess keeps its minus.
     const auto form =
         value == kBaseExcessRow ? dialogs::ValueForm::kWithoutLeadingBlanks : dialogs::ValueForm::kWithoutSign;
-    text = dialogs::fitted_value_text(bufsim_data_sets_[set][value], form, room);
+    text = dialogs::fitted_value_text(data_sets_[set][value], form, room);
   }
   machine_.screen.locate(row, column);
   machine_.screen.print(std::string_view(text).substr(0, static_cast<std::size_t>(std::max(room, 0))));
@@ -78,7 +78,7 @@ void Bufsim::draw_outline(std::initializer_list<std::array<int, 2>> points) {
   }
 }
 
-void Bufsim::bufsim_show_introduction() {
+void Bufsim::show_introduction() {
   platform::Screen& screen = machine_.screen;
   screen.set_mode(platform::ScreenMode::kSixteenColour);
   // The title screen starts clean, whatever the program before it left.
@@ -107,14 +107,14 @@ void Bufsim::bufsim_show_introduction() {
   }
 }
 
-void Bufsim::bufsim_show_results() {
+void Bufsim::show_results() {
   platform::Screen& screen = machine_.screen;
   screen.install_glyphs(glyph_table_);
   select_four_colour_screen();
   // The headings and the schemes follow the rounded values that the screen
   // shows, so that they agree with each other and with the numbers.
-  const int respiratory = respiratory_direction(bufsim_data_sets_[0][kPco2Row]);
-  const int metabolic = metabolic_direction(bufsim_data_sets_[0][kBaseExcessRow]);
+  const Shift respiratory = respiratory_shift(data_sets_[0][kPco2Row]);
+  const Shift metabolic = metabolic_shift(data_sets_[0][kBaseExcessRow]);
 
   screen.locate(1, 1);
   screen.print(std::string("RESPIRATORY COMPONENT:") + std::string(respiratory_heading(respiratory)));
@@ -127,17 +127,17 @@ void Bufsim::bufsim_show_results() {
   screen.locate(9, 1);
   screen.print(std::string("METABOLIC COMPONENT: ") + std::string(metabolic_heading(metabolic)));
   draw_scheme(metabolic_rows(metabolic), 8);
-  if (metabolic == 0) {
+  if (metabolic == Shift::kNormal) {
     print_cells(12, 22, {166, 139});
     print_cells(13, 22, {167});
   } else {
     print_cells(12, 22, {166, 139, kBlankCell, 136});
     print_cells(13, 22, {167, kBlankCell, kBlankCell, 138});
   }
-  if (metabolic > 0) {
+  if (metabolic == Shift::kAcidRemoved) {
     print_cells(12, 27, {170, 140, kBlankCell, 150, 151, kBlankCell, 166, 172});
     print_cells(13, 27, {171, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell, 167, 173});
-  } else if (metabolic < 0) {
+  } else if (metabolic == Shift::kAcidAdded) {
     print_cells(12, 27, {174, 140, kBlankCell, kBlankCell, kBlankCell, kBlankCell, 166, 172});
     print_cells(13, 27, {175, kBlankCell, kBlankCell, 148, 149, kBlankCell, 167, 173});
   }
@@ -211,7 +211,7 @@ void Bufsim::draw_balance_block() {
   screen.line(86, 161, 310, 161, kInk);
 }
 
-void Bufsim::bufsim_show_comparison_table() {
+void Bufsim::show_comparison_table() {
   platform::Screen& screen = machine_.screen;
   // The glyph table stays installed from the start.
   select_four_colour_screen();
@@ -240,7 +240,7 @@ void Bufsim::bufsim_show_comparison_table() {
     const int row = kComparisonRows[v];
     print_value(row, kCurrentColumn, 0, v, set_column(1) - kCurrentColumn);
     for (int s = 1; s < kDataSets; ++s) {
-      if (bufsim_data_sets_[s][kSavedFlag] != 1) continue;
+      if (!saved_sets_[s]) continue;
       print_value(row, set_column(s), s, v, 5);
     }
   }

@@ -14,22 +14,22 @@ class ScreensTest : public BufsimTest {
     program.hemoglobin() = hemoglobin;
     program.added_base() = added_base;
     program.plasma_pco2() = pco2;
-    program.bufsim_run_model();
-    EXPECT_EQ(program.failure_code(), 0);
+    program.run_model();
+    EXPECT_FALSE(program.run_failed());
     return shown_results();
   }
   std::vector<std::string> shown_results() {
     std::vector<std::string> rows;
     capture_at_next_wait(rows);
     backend.key(" ");
-    program.bufsim_show_results();
+    program.show_results();
     return rows;
   }
   std::vector<std::string> shown_comparison() {
     std::vector<std::string> rows;
     capture_at_next_wait(rows);
     backend.key(" ");
-    program.bufsim_show_comparison_table();
+    program.show_comparison_table();
     return rows;
   }
   // A value of a set, with the text the model would have given it.
@@ -48,7 +48,7 @@ TEST_F(ScreensTest, IntroductionTitleAndPages) {
     capture_at_next_wait(s);
     backend.key(" ");
   }
-  program.bufsim_show_introduction();
+  program.show_introduction();
   EXPECT_EQ(screens[0][5].substr(11, 17), "ACID-BASE BALANCE");
   EXPECT_EQ(screens[0][14].substr(6, 26), "A program for studying the");
   EXPECT_EQ(screens[0][17].substr(6, 18), "in regulating [H+]");
@@ -151,7 +151,7 @@ TEST_F(ScreensTest, ComparisonTableColumns) {
   for (int s : {2, 5}) {
     program.data_sets()[s] = program.data_sets()[0];
     program.data_set_texts()[s] = program.data_set_texts()[0];
-    program.data_sets()[s][kSavedFlag] = 1;
+    program.saved_sets()[s] = true;
   }
   program.data_set_texts()[5][kPhRow] = "7.41";
   rows = shown_comparison();
@@ -184,7 +184,7 @@ TEST_F(ScreensTest, ComparisonTextsAreRoundedToTheirColumn) {
   for (int s = 1; s < kDataSets; ++s) {
     program.data_sets()[s] = program.data_sets()[0];
     program.data_set_texts()[s] = program.data_set_texts()[0];
-    program.data_sets()[s][kSavedFlag] = 1;
+    program.saved_sets()[s] = true;
   }
   for (const Case& c : cases) set_value(c.set, c.value, c.number);
   const auto rows = shown_comparison();
@@ -199,8 +199,8 @@ TEST_F(ScreensTest, ComparisonTextsAreRoundedToTheirColumn) {
 // student typed round: 55.6 and a base excess of -.1.
 TEST_F(ScreensTest, TypedInputsShowAsTheirSinglesRound) {
   first_dialog("15", ".15", "55.55");
-  program.bufsim_run_model();
-  ASSERT_EQ(program.failure_code(), 0);
+  program.run_model();
+  ASSERT_FALSE(program.run_failed());
   const auto rows = shown_results();
   EXPECT_EQ(rows[17].substr(3, 7), "= 55.6 ");
   EXPECT_EQ(rows[19].substr(35, 5), "-.1  ");
@@ -212,8 +212,8 @@ TEST_F(ScreensTest, TypedInputsShowAsTheirSinglesRound) {
 TEST(SchemeGlyphs, NeighbouringLettersKeepAGap) {
   const GlyphTable table = build_glyph_table(glyph_art());
   const auto is_letter = [](int code) { return code >= 152 && code <= 191; };
-  for (int direction : {-1, 0, 1}) {
-    for (const SchemeRows rows : {respiratory_rows(direction), metabolic_rows(direction)}) {
+  for (Shift shift : {Shift::kAcidRemoved, Shift::kNormal, Shift::kAcidAdded}) {
+    for (const SchemeRows rows : {respiratory_rows(shift), metabolic_rows(shift)}) {
       for (const SchemeRow& r : rows) {
         for (std::size_t i = 0; i + 1 < r.cells.size(); ++i) {
           const int left = r.cells[i];

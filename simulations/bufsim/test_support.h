@@ -50,7 +50,7 @@ class BufsimTest : public ::testing::Test {
   void first_dialog(const std::string& hemoglobin, const std::string& fixed_acid, const std::string& pco2) {
     backend.type(hemoglobin + kEnter + fixed_acid + kEnter + pco2 + kEnter);
     float which = 1;
-    program.bufsim_ask_parameters(which);
+    program.ask_parameters(which);
   }
 
   // Down n times in a picker (each an extended key of its own), then Enter.

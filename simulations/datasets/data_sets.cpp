@@ -73,18 +73,18 @@ void review_data_sets(platform::Machine& machine, const DataSetProgram& program,
 }
 
 void compare_on_two_pages(platform::Machine& machine, const StoredPage& first_page, const StoredPage& second_page,
-                          float first_set, float second_set) {
+                          int first_set, int second_set) {
   platform::Screen& screen = machine.screen;
   for (;;) {
-    first_page(2, second_set);
+    first_page(Side::kSecond, second_set);
     dialogs::more_data_prompt(machine);
     screen.cls();
-    second_page(1, first_set);
-    second_page(2, second_set);
+    second_page(Side::kFirst, first_set);
+    second_page(Side::kSecond, second_set);
     screen.color(15, 1);
     if (!dialogs::previous_continue_bar(machine)) break;
     screen.cls();
-    first_page(1, first_set);
+    first_page(Side::kFirst, first_set);
   }
   screen.cls();
 }

@@ -33,13 +33,25 @@ int item_to_set(float item);
 enum class SetPicker { kSaveAs = 3, kCompareWith = 4, kFirstDataSet = 5 };
 extern const dialogs::PickerTable set_pickers;
 
+// The three forms of a program's result screen of the current run (set 0).
+enum class RunScreen {
+  kResults,         // the values, with whatever prompts the program's screen has
+  kWorking,         // the drawing with the inputs only, while the model runs
+  kComparisonSide,  // the values under "EXPT:Current", a comparison's first side; never waits
+};
+
+// The two sides of a stored set's screen: the first draws the whole screen
+// of the set under "EXPT: " and its label; the second only the label and the
+// set's values beside a first side already on the screen.
+enum class Side { kFirst, kSecond };
+
 struct DataSetProgram {
   int rows = 0;  // rows a save copies
   dialogs::ItemTexts* item_text = nullptr;
   const dialogs::ItemTexts* set_names = nullptr;
   // The current run on its first screen in comparison mode (no wait).
   std::function<void()> show_current_side;
-  // A stored set on the same screen as side 1 (the whole screen, "EXPT: ").
+  // A stored set on the same screen as a first side (the whole screen, "EXPT: ").
   std::function<void(int set)> show_stored_side;
   // The comparison display: the first side is on the screen; it shows the
   // second set beside it and leaves options_choice at its own exit value.
@@ -58,10 +70,9 @@ void review_data_sets(platform::Machine& machine, const DataSetProgram& program,
 // first page of the first set is on the screen; the second set joins it,
 // "<MORE DATA>" leads to the second page of both, and the bar goes back to
 // the first page (the first set drawn anew, the second beside it) or on,
-// clearing the screen. A page is drawn by side (1 whole, 2 the second set's
-// values) and set.
-using StoredPage = std::function<void(float side, float set)>;
+// clearing the screen. A page is drawn by side and set.
+using StoredPage = std::function<void(Side side, int set)>;
 void compare_on_two_pages(platform::Machine& machine, const StoredPage& first_page, const StoredPage& second_page,
-                          float first_set, float second_set);
+                          int first_set, int second_set);
 
 }  // namespace datasets

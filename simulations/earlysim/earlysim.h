@@ -8,22 +8,21 @@
 #include "dialogs/parameter_dialog.h"
 #include "platform/machine.h"
 #include "simulations/datasets/data_sets.h"
-#include "simulations/datasets/run_cycle.h"
 #include "simulations/earlysim/model.h"
 #include "simulations/earlysim/rows.h"
 #include "simulations/earlysim/screens.h"
+#include "simulations/run_cycle/run_cycle.h"
 
 namespace earlysim {
 
-class Earlysim : public datasets::NephronSimulation {
+class Earlysim : public run_cycle::NephronSimulation {
  public:
   explicit Earlysim(platform::Machine& machine);
   ~Earlysim() override = default;
 
   // which: 1 resets and asks all four inputs; 2 pressure, 3 afferent
   // resistance, 4 efferent resistance, 5 rate of Na-H exchange.
-  void earlysim_ask_parameters(float& which);
-  void earlysim_change_parameters() { change_parameters(); }
+  void ask_parameters(float& which) override;
 
   EarlysimModel& model() { return model_; }
   Inputs& inputs() { return inputs_; }
@@ -37,14 +36,13 @@ class Earlysim : public datasets::NephronSimulation {
 
  private:
   void read_data_lists() override;
-  void show_introduction() override { screens_.earlysim_show_introduction(); }
+  void show_introduction() override { screens_.show_introduction(); }
   // The cotransport capacity is the program's, set once before the first
   // dialog; the model's set-up leaves it alone.
   void after_introduction() override { model_.cotransport_capacity = 85; }
-  void ask_parameters(float& which) override { earlysim_ask_parameters(which); }
   float& failure_code() override { return model_.failure_code; }
   void store_inputs() override { earlysim::store_inputs(data_sets_, inputs_, model_.feedback_mode); }
-  void show_working() override { screens_.earlysim_show_diagram(1); }
+  void show_working() override { screens_.show_diagram(datasets::RunScreen::kWorking); }
   void store_results() override { earlysim::store_results(data_sets_, model_); }
   void show_results() override;  // the diagram and the table, until the bar goes on
   datasets::DataSetProgram data_set_program() override { return screens_.data_set_program(); }

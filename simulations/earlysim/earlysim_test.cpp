@@ -30,7 +30,7 @@ TEST(EarlysimDialog, FirstDialogAsksFourQuestionsOnOneScreen) {
   Earlysim program(rig.machine());
   rig.script((Script{} + entry("") + entry("") + entry("") + Snapshot() + entry("")).inputs);
   float which = 1;
-  program.earlysim_ask_parameters(which);
+  program.ask_parameters(which);
   const ScreenText s = rig.snapshot(0);
   EXPECT_EQ(trimmed(s.row(1)), "Mean Arterial Pressure (mmHg)?");
   EXPECT_EQ(trimmed(s.row(2)), "(Cntrl = 100)");
@@ -77,7 +77,7 @@ TEST(EarlysimDialog, LimitsAndMessages) {
     if (c.refused) script + Snapshot() + Key(" ") + Snapshot() + entry("100");
     rig.script(script.inputs);
     float which = static_cast<float>(c.which);
-    program.earlysim_ask_parameters(which);
+    program.ask_parameters(which);
     EXPECT_FALSE(rig.script_left());
     const Inputs& in = program.inputs();
     const float values[] = {in.arterial_pressure, in.afferent_resistance_percent, in.efferent_resistance_percent,
@@ -104,7 +104,7 @@ TEST(EarlysimDialog, ARefusedEfferentResistanceKeepsTheFirstTwoQuestions) {
               Key(" ") + entry("50") + entry(""))
                  .inputs);
   float which = 1;
-  program.earlysim_ask_parameters(which);
+  program.ask_parameters(which);
   const ScreenText message = rig.snapshot(0);
   // The message runs on from behind the typed value to the next rows.
   EXPECT_EQ(message.text(7, 35, 2), "39");
@@ -129,11 +129,11 @@ TEST(EarlysimDialog, ZeroOrNothingKeepsTheValueAndModelValuesFollow) {
               Snapshot() + entry("0") + entry("") + entry("0"))
                  .inputs);
   float which = 1;
-  program.earlysim_ask_parameters(which);
+  program.ask_parameters(which);
   which = 2;
-  program.earlysim_ask_parameters(which);
+  program.ask_parameters(which);
   which = 5;
-  program.earlysim_ask_parameters(which);
+  program.ask_parameters(which);
   const Inputs& in = program.inputs();
   EXPECT_EQ(in.arterial_pressure, 150);
   EXPECT_EQ(in.na_h_exchange_percent, 25);
@@ -244,8 +244,8 @@ TEST(EarlysimCycle, FailurePageThenTheChangeMenuThenARunAgain) {
     if (run == 1) {
       m.failure_code = 1;
     } else {
-      m.earlysim_init_model_constants();
-      m.earlysim_run_model();
+      m.init_model_constants();
+      m.run_model();
     }
   };
   rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot() + pick(1) + entry("110") +

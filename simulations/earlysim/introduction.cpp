@@ -55,7 +55,7 @@ constexpr dialogs::Page kPages[] = {
 
 std::span<const dialogs::Page> introduction_pages() { return kPages; }
 
-void EarlysimScreens::earlysim_show_introduction() {
+void EarlysimScreens::show_introduction() {
   dialogs::show_title_page(machine_, {kTitle, kTitleLines});
   dialogs::show_pages(machine_, kPages, dialogs::kTitlePlusTwoBox, box_coords_);
 }

@@ -12,6 +12,9 @@ namespace {
 
 using M = EarlysimModel;
 
+// A tighter convergence limit of the network.
+constexpr nephron::NephronOptions kOptions{.convergence_limit = 0.05f};
+
 // What differs from the constants every nephron program sets: the protein
 // and filtration coefficient of this preparation, the late reabsorption
 // that a short bicarbonate length leaves at 0, and the hormone and nerve
@@ -29,15 +32,15 @@ constexpr nephron::ModelConstant<M> kEarlysimConstants[] = {
 }  // namespace
 
 EarlysimModel::EarlysimModel(std::function<double()> time_of_day)
-    : nephron::NephronModel(nephron::earlysim_options(), std::move(time_of_day)) {}
+    : nephron::NephronModel(kOptions, std::move(time_of_day)) {}
 
-void EarlysimModel::earlysim_init_model_constants() {
+void EarlysimModel::init_model_constants() {
   nephron::set_control_constants(*this);
   nephron::set_constants<EarlysimModel>(*this, kEarlysimConstants);
   seed_medullary_levels();
 }
 
-void EarlysimModel::earlysim_set_model_parameters() {
+void EarlysimModel::set_model_parameters() {
   nephron::set_plasma_terms(*this);
   whole_body_factor = 2.4f;
   distal_outflow = 0.0f;
@@ -45,12 +48,12 @@ void EarlysimModel::earlysim_set_model_parameters() {
   duct_entry_potassium = 0.0f;
 }
 
-void EarlysimModel::earlysim_run_model() {
+void EarlysimModel::run_model() {
   counts = {};
   run_start_time = clock_whole_seconds();
   mean_capillary_protein = plasma_protein;
   flow_unknowns[3] = feedback_target_flow;
-  earlysim_set_model_parameters();
+  set_model_parameters();
   apply_feedback();
   kidney_plasma_flow = (1.0f - hematocrit) * flow_unknowns[1] * whole_body_factor;
   kidney_filtration_rate = flow_unknowns[2] * whole_body_factor;
@@ -165,12 +168,16 @@ void EarlysimModel::distribute_reabsorption() {
   peritubular_oncotic_end = oncotic(protein_flow / peritubular_flow_end);
 }
 
+float na_h_exchange_capacity_of(float na_h_exchange_percent) {
+  return std::floor(na_h_exchange_percent * 400.0f / 100.0f + 0.5f);
+}
+
 void set_inputs(EarlysimModel& model, float arterial_pressure, float afferent_percent, float efferent_percent,
                 float na_h_exchange_percent) {
   model.arterial_pressure = arterial_pressure;
-  model.afferent_resistance = afferent_percent * 0.09f / 100.0f;
-  model.efferent_resistance = efferent_percent * 0.08f / 100.0f;
-  model.na_h_exchange_capacity = std::floor(na_h_exchange_percent * 400.0f / 100.0f + 0.5f);
+  model.afferent_resistance = nephron::afferent_resistance_of(afferent_percent);
+  model.efferent_resistance = nephron::efferent_resistance_of(efferent_percent);
+  model.na_h_exchange_capacity = na_h_exchange_capacity_of(na_h_exchange_percent);
 }
 
 }  // namespace earlysim

@@ -4,8 +4,8 @@
 // peritubular capillary plasma followed along the way. The parameter dialog
 // writes the inputs (arterial_pressure, afferent_resistance,
 // efferent_resistance, na_h_exchange_capacity, cotransport_capacity); the main
-// program calls earlysim_init_model_constants, sets failure_code to 0, calls
-// earlysim_run_model and reads kidney_plasma_flow, kidney_filtration_rate,
+// program calls init_model_constants, sets failure_code to 0, calls
+// run_model and reads kidney_plasma_flow, kidney_filtration_rate,
 // whole_body_factor, interstitial_pressure, bowman_pressure and the results
 // of distribute_reabsorption.
 #pragma once
@@ -21,9 +21,9 @@ class EarlysimModel : public nephron::NephronModel {
   // time_of_day: seconds since midnight with fractions.
   explicit EarlysimModel(std::function<double()> time_of_day);
 
-  void earlysim_init_model_constants();
-  void earlysim_set_model_parameters();
-  void earlysim_run_model();
+  void init_model_constants();
+  void set_model_parameters();
+  void run_model();
   void distribute_reabsorption();
 
   // Nothing sets it; the main program stores it as an input row.
@@ -53,6 +53,10 @@ class EarlysimModel : public nephron::NephronModel {
   float peritubular_oncotic_early = 0;
   float peritubular_oncotic_end = 0;
 };
+
+// The Na-H exchange capacity from the dialog's rate (% of control), rounded
+// to a whole number.
+float na_h_exchange_capacity_of(float na_h_exchange_percent);
 
 // The model values of the dialog's four inputs (percentages of control).
 void set_inputs(EarlysimModel& model, float arterial_pressure, float afferent_percent, float efferent_percent,

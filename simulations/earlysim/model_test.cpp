@@ -18,7 +18,7 @@ EarlysimModel fresh_model() {
   EarlysimModel model(noon);
   model.cotransport_capacity = 85;
   set_inputs(model, 100, 100, 100, 100);
-  model.earlysim_init_model_constants();
+  model.init_model_constants();
   return model;
 }
 
@@ -26,9 +26,9 @@ EarlysimModel run(float pressure, float afferent, float efferent, float na_h) {
   EarlysimModel model(noon);
   model.cotransport_capacity = 85;
   set_inputs(model, pressure, afferent, efferent, na_h);
-  model.earlysim_init_model_constants();
+  model.init_model_constants();
   model.failure_code = 0;
-  model.earlysim_run_model();
+  model.run_model();
   return model;
 }
 
@@ -149,12 +149,12 @@ TEST(EarlysimModel, RunsStartAfresh) {
   EarlysimModel m(noon);
   m.cotransport_capacity = 85;
   set_inputs(m, 100, 100, 100, 30);
-  m.earlysim_init_model_constants();
-  m.earlysim_run_model();
+  m.init_model_constants();
+  m.run_model();
   ASSERT_GT(m.bicarbonate_reabsorbed_late, 0);
   set_inputs(m, 100, 100, 100, 100);
-  m.earlysim_init_model_constants();
-  m.earlysim_run_model();
+  m.init_model_constants();
+  m.run_model();
   EXPECT_EQ(m.bicarbonate_reabsorbed_late, 0);
   const EarlysimModel fresh = run(100, 100, 100, 100);
   EXPECT_EQ(m.flow_unknowns[2], fresh.flow_unknowns[2]);

@@ -1,9 +1,9 @@
 // earlysim's parameter dialog: the four inputs with their limits and
 // messages, and the model values they set.
-#include <cmath>
 #include <string_view>
 
 #include "simulations/earlysim/earlysim.h"
+#include "simulations/nephron/constants.h"
 
 namespace earlysim {
 namespace {
@@ -33,22 +33,26 @@ const dialogs::InputRow<Earlysim> Earlysim::kInputs[] = {
     {kAfferentPrompt, "(Cntrl = 100)", 4, 35,
      [](Earlysim& e) -> float& { return e.inputs_.afferent_resistance_percent; },
      {20, kAfferentLow}, {400, kAfferentHigh}, false, nullptr, nullptr,
-     [](Earlysim& e) { e.model_.afferent_resistance = e.inputs_.afferent_resistance_percent * 0.09f / 100.0f; }},
+     [](Earlysim& e) {
+       e.model_.afferent_resistance = nephron::afferent_resistance_of(e.inputs_.afferent_resistance_percent);
+     }},
     {kEfferentPrompt, "(Cntrl = 100)", 7, 35,
      [](Earlysim& e) -> float& { return e.inputs_.efferent_resistance_percent; },
      {40, kEfferentLow}, {400, kEfferentHigh}, false, nullptr, nullptr,
-     [](Earlysim& e) { e.model_.efferent_resistance = e.inputs_.efferent_resistance_percent * 0.08f / 100.0f; }},
+     [](Earlysim& e) {
+       e.model_.efferent_resistance = nephron::efferent_resistance_of(e.inputs_.efferent_resistance_percent);
+     }},
     {kNaHPrompt, " (Cntrl = 100)", 10, 35,
      [](Earlysim& e) -> float& { return e.inputs_.na_h_exchange_percent; },
      {}, {}, false, nullptr, nullptr,
-     [](Earlysim& e) {
-       e.model_.na_h_exchange_capacity = std::floor(e.inputs_.na_h_exchange_percent * 400.0f / 100.0f + 0.5f);
-     }},
+     [](Earlysim& e) { e.model_.na_h_exchange_capacity = na_h_exchange_capacity_of(e.inputs_.na_h_exchange_percent); }},
 };
 // clang-format on
 
-void Earlysim::earlysim_ask_parameters(float& which) {
-  if (platform::round_half_even(which) == 1) inputs_ = Inputs{};  // the four inputs and row 6's value at 100
+void Earlysim::ask_parameters(float& which) {
+  if (platform::round_half_even(which) == run_cycle::kAllInputs) {
+    inputs_ = Inputs{};  // the four inputs and the sixth at 100
+  }
   dialogs::ask_parameters<Earlysim>(machine_, *this, kInputs, which, dialogs::NumberField::kZeroKeeps);
 }
 

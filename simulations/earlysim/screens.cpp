@@ -5,11 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/numbers.h"
-
 namespace earlysim {
 namespace {
 
+using datasets::Side;
 using dialogs::CellText;
 using dialogs::ValueForm;
 
@@ -29,15 +28,15 @@ EarlysimScreens::EarlysimScreens(platform::Machine& machine, datasets::DataSetTa
       data_set_names_(data_set_names),
       cells_(machine.screen) {}
 
-int EarlysimScreens::set_index(float set) const {
-  // Set indices arrive as singles; they are taken to the nearest set.
-  return std::clamp(platform::round_half_even(set), 0, data_sets_.sets() - 1);
+int EarlysimScreens::set_index(int set) const {
+  // A set outside the table is taken to the nearest one.
+  return std::clamp(set, 0, data_sets_.sets() - 1);
 }
 
-void EarlysimScreens::caption(float side, int set) {
+void EarlysimScreens::caption(Side side, int set) {
   platform::Screen& screen = machine_.screen;
   const std::string text = "EXPT: " + data_set_labels_[set];
-  if (side == 1.0f) {
+  if (side == Side::kFirst) {
     screen.color(15, 1);
     screen.locate(1, 1);
   } else {
@@ -49,8 +48,8 @@ void EarlysimScreens::caption(float side, int set) {
 }
 
 void EarlysimScreens::bicarbonate_sites(int set, int x, int colour) {
-  // Row 20 is the fraction of the tubule that reabsorbs bicarbonate.
-  int y = static_cast<int>(std::floor(data_sets_.at(set, 20) * 72.0f)) + 84;
+  // The sites reach as far down the tubule as it reabsorbs bicarbonate.
+  int y = static_cast<int>(std::floor(data_sets_.at(set, kBicarbonateLengthRow) * 72.0f)) + 84;
   if (y > 155) y = 155;
   machine_.screen.box(x, 85, x + 1, y, colour);
 }
@@ -101,7 +100,7 @@ void EarlysimScreens::draw_diagram(int set, bool current, bool with_values) {
     s.pset(157 - i, 79 + i, 15);
   }
   // The larger of the two flows leaving the tubule is drawn solid.
-  const bool reabsorbed_larger = row(10) > row(13);
+  const bool reabsorbed_larger = row(kWaterReabsorbedRow) > row(kLoopFlowRow);
   s.line(152, 156, 152, 166, 15, reabsorbed_larger ? dotted_style : 0xFFFF);
   s.line(196, 122, 268, 122, 15, reabsorbed_larger ? 0xFFFF : dotted_style);
   if (!with_values) {
@@ -118,11 +117,11 @@ void EarlysimScreens::draw_diagram(int set, bool current, bool with_values) {
   // Labels and inputs.
   s.color(15, 1);
   cells_.text(2, 1, "Part=");
-  cells_.value(3, 1, number(row(1)));
+  cells_.value(3, 1, number(row(kArterialPressureRow)));
   cells_.text(3, 15, "R=");
   cells_.text(3, 24, "R=");
-  cells_.value(4, 15, bare(row(3)));
-  cells_.value(4, 23, number(row(4)));
+  cells_.value(4, 15, bare(row(kAfferentResistanceRow)));
+  cells_.value(4, 23, number(row(kEfferentResistanceRow)));
   s.fill_box(4, 80, 6, 88, 14);
   put(11, 2, "=HCO3");
   put(12, 3, "REABS");
@@ -133,7 +132,7 @@ void EarlysimScreens::draw_diagram(int set, bool current, bool with_values) {
   s.color(15, 1);
   put(12, 17, "Na< >H");
   s.line(145, 91, 164, 91, 15);
-  cells_.value(13, 17, bare(row(5)), {CellText{14, 17, "% Cntrl"}});
+  cells_.value(13, 17, bare(row(kNaHExchangeRow)), {CellText{14, 17, "% Cntrl"}});
 
   // The units legend.
   s.color(7, 1);
@@ -153,22 +152,22 @@ void EarlysimScreens::diagram_values(int set) {
   platform::Screen& s = machine_.screen;
   auto row = [&](int r) { return data_sets_.at(set, r); };
   s.color(15, 1);
-  cells_.value(2, 9, signed_text(row(7)), {CellText{2, 8, "F="}});
-  cells_.value(2, 32, number(row(9)), {CellText{2, 31, "F="}});
-  cells_.value(7, 19, number(row(8)), {CellText{7, 18, "F="}});
+  cells_.value(2, 9, signed_text(row(kPlasmaFlowRow)), {CellText{2, 8, "F="}});
+  cells_.value(2, 32, number(row(kEfferentFlowRow)), {CellText{2, 31, "F="}});
+  cells_.value(7, 19, number(row(kFiltrationRateRow)), {CellText{7, 18, "F="}});
   cells_.text(8, 13, "[HCO3]=24");
   cells_.text(9, 15, "[Cl]=105");
   cells_.text(10, 36, "=");
-  cells_.value(11, 35, bare(row(21)));
-  cells_.value(12, 29, number(row(17)), {CellText{12, 27, "P="}});
-  cells_.value(17, 18, number(row(24)), {CellText{17, 17, "P="}});
-  cells_.value(15, 28, number(row(10)), {CellText{15, 27, "F="}});
+  cells_.value(11, 35, bare(row(kPeritubularOncoticRow)));
+  cells_.value(12, 29, number(row(kInterstitialPressureRow)), {CellText{12, 27, "P="}});
+  cells_.value(17, 18, number(row(kBowmanPressureRow)), {CellText{17, 17, "P="}});
+  cells_.value(15, 28, number(row(kWaterReabsorbedRow)), {CellText{15, 27, "F="}});
   cells_.text(17, 36, "=");
-  cells_.value(18, 35, bare(row(23)));
-  cells_.value(22, 20, number(row(13)), {CellText{22, 19, "F="}});
-  cells_.value(23, 20, number(row(19)), {CellText{23, 14, "[HCO3]="}});
-  cells_.value(24, 20, number(row(16)), {CellText{24, 16, "[Cl]="}});
-  cells_.value(22, 35, number(row(14)), {CellText{22, 34, "F="}});
+  cells_.value(18, 35, bare(row(kPeritubularOncoticEndRow)));
+  cells_.value(22, 20, number(row(kLoopFlowRow)), {CellText{22, 19, "F="}});
+  cells_.value(23, 20, number(row(kLoopBicarbonateRow)), {CellText{23, 14, "[HCO3]="}});
+  cells_.value(24, 20, number(row(kLoopChlorideRow)), {CellText{24, 16, "[Cl]="}});
+  cells_.value(22, 35, number(row(kPeritubularFlowEndRow)), {CellText{22, 34, "F="}});
   for (int y : {73, 129}) {
     s.line(272, y, 278, y, 15);
     s.line(274, y, 274, y + 4, 15);
@@ -178,16 +177,17 @@ void EarlysimScreens::diagram_values(int set) {
   s.box(268, 68, 316, 156, 15);
 }
 
-void EarlysimScreens::earlysim_show_diagram(float mode) {
+void EarlysimScreens::show_diagram(datasets::RunScreen form) {
+  using datasets::RunScreen;
   platform::Screen& s = machine_.screen;
   s.cls();
   cells_.reset();
-  if (mode == 2.0f) {
+  if (form == RunScreen::kComparisonSide) {
     s.color(15, 1);
     s.locate(1, 1);
     s.print("EXPT:Current");
   }
-  const bool with_values = mode != 1.0f;
+  const bool with_values = form != RunScreen::kWorking;
   draw_diagram(0, true, with_values);
   if (!with_values) {
     s.fill_box(126, 118, 209, 130, 1);
@@ -201,36 +201,36 @@ void EarlysimScreens::earlysim_show_diagram(float mode) {
   diagram_values(0);
 }
 
-void EarlysimScreens::earlysim_show_stored_diagram(float side, float set) {
+void EarlysimScreens::show_stored_diagram(Side side, int set) {
   platform::Screen& s = machine_.screen;
   const int index = set_index(set);
-  if (side == 1.0f) cells_.reset();
+  if (side == Side::kFirst) cells_.reset();
   caption(side, index);
-  if (side == 1.0f) {
+  if (side == Side::kFirst) {
     draw_diagram(index, false, true);
     diagram_values(index);
     return;
   }
   auto row = [&](int r) { return data_sets_.at(index, r); };
   s.color(7, 1);
-  cells_.value(4, 1, number(row(1)));
-  cells_.value(5, 15, bare(row(3)));
-  cells_.value(5, 23, number(row(4)));
-  cells_.value(13, 21, bare(row(5)));
-  cells_.value(4, 9, signed_text(row(7)));
-  cells_.value(4, 32, number(row(9)));
-  cells_.value(7, 23, number(row(8)));
+  cells_.value(4, 1, number(row(kArterialPressureRow)));
+  cells_.value(5, 15, bare(row(kAfferentResistanceRow)));
+  cells_.value(5, 23, number(row(kEfferentResistanceRow)));
+  cells_.value(13, 21, bare(row(kNaHExchangeRow)));
+  cells_.value(4, 9, signed_text(row(kPlasmaFlowRow)));
+  cells_.value(4, 32, number(row(kEfferentFlowRow)));
+  cells_.value(7, 23, number(row(kFiltrationRateRow)));
   cells_.text(8, 24, "24");
   cells_.text(9, 24, "105");
-  cells_.value(12, 35, bare(row(21)));
-  cells_.value(13, 29, number(row(17)));
-  cells_.value(18, 18, number(row(24)));
-  cells_.value(17, 28, number(row(10)));
-  cells_.value(19, 35, bare(row(23)));
-  cells_.value(22, 24, number(row(13)));
-  cells_.value(23, 35, number(row(14)));
-  cells_.value(23, 24, number(row(19)));
-  cells_.value(24, 24, number(row(16)));
+  cells_.value(12, 35, bare(row(kPeritubularOncoticRow)));
+  cells_.value(13, 29, number(row(kInterstitialPressureRow)));
+  cells_.value(18, 18, number(row(kBowmanPressureRow)));
+  cells_.value(17, 28, number(row(kWaterReabsorbedRow)));
+  cells_.value(19, 35, bare(row(kPeritubularOncoticEndRow)));
+  cells_.value(22, 24, number(row(kLoopFlowRow)));
+  cells_.value(23, 35, number(row(kPeritubularFlowEndRow)));
+  cells_.value(23, 24, number(row(kLoopBicarbonateRow)));
+  cells_.value(24, 24, number(row(kLoopChlorideRow)));
   bicarbonate_sites(index, 192, 7);
   s.box(268, 68, 316, 156, 15);
   s.color(15, 1);

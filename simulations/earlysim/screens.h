@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
+#include "simulations/earlysim/rows.h"
 
 namespace earlysim {
 
@@ -25,18 +26,19 @@ class EarlysimScreens {
   EarlysimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, dialogs::ItemTexts& item_text,
                   const datasets::DataSetLabels& data_set_labels, const dialogs::ItemTexts& data_set_names);
 
-  void earlysim_show_introduction();
-  // mode 1: the diagram with the inputs and "WORKING..."; 0: with the values
-  // of set 0; 2: as 0 under "EXPT:Current". Clears the screen first.
-  void earlysim_show_diagram(float mode);
-  // side 1: the whole diagram of `set` under "EXPT: " and its label; side 2:
-  // only its values in colour 7 beside those on the screen. Does not clear.
-  void earlysim_show_stored_diagram(float side, float set);
-  void earlysim_show_reabsorption_table();  // set 0; clears the screen first
-  void earlysim_show_stored_reabsorption_table(float side, float set);
+  void show_introduction();
+  // The diagram of the current run in the given form; while the model runs,
+  // with the inputs and "WORKING...". Clears the screen first.
+  void show_diagram(datasets::RunScreen form);
+  // The first side: the whole diagram of `set` under "EXPT: " and its label;
+  // the second: only its values in colour 7 beside those on the screen. Does
+  // not clear.
+  void show_stored_diagram(datasets::Side side, int set);
+  void show_reabsorption_table();  // set 0; clears the screen first
+  void show_stored_reabsorption_table(datasets::Side side, int set);
   // The first side of the diagram is on the screen; shows the second set
   // beside it, then both tables, until "<CONTINUE>".
-  void show_comparison(float first_set, float second_set);
+  void show_comparison(int first_set, int second_set);
 
   // What the options menu's data-set handlers show (compare and review
   // leave options_choice as it was).
@@ -45,8 +47,8 @@ class EarlysimScreens {
   dialogs::BoxCoords& box_coords() { return box_coords_; }
 
  private:
-  int set_index(float set) const;
-  void caption(float side, int set);
+  int set_index(int set) const;
+  void caption(datasets::Side side, int set);
   void draw_diagram(int set, bool current, bool with_values);
   void diagram_values(int set);
   void bicarbonate_sites(int set, int x, int colour);

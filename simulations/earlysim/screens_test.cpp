@@ -46,7 +46,7 @@ class EarlysimScreensTest : public ::testing::Test {
 };
 
 TEST_F(EarlysimScreensTest, DiagramValuesAtTheirCells) {
-  screens_.earlysim_show_diagram(0);
+  screens_.show_diagram(datasets::RunScreen::kResults);
   const std::vector<std::tuple<int, int, std::string>> cells = {
       {2, 1, "Part="},       {3, 1, " 100 "},    {3, 15, "R="},       {3, 24, "R="},       {4, 15, "100"},
       {4, 23, " 100 "},      {2, 8, "F=621"},    {2, 31, "F=494 "},   {7, 18, "F=127 "},   {8, 13, "[HCO3]=24"},
@@ -74,23 +74,23 @@ TEST_F(EarlysimScreensTest, TheLargerFlowLeavingTheTubuleIsSolid) {
     }
     return true;
   };
-  screens_.earlysim_show_diagram(0);  // reabsorbed 77 > 50 into the loop
+  screens_.show_diagram(datasets::RunScreen::kResults);  // reabsorbed 77 > 50 into the loop
   EXPECT_FALSE(solid(152, 157, 152, 165));
   EXPECT_TRUE(solid(197, 122, 267, 122));
   row(10) = 50;  // equal flows
-  screens_.earlysim_show_diagram(0);
+  screens_.show_diagram(datasets::RunScreen::kResults);
   EXPECT_TRUE(solid(152, 157, 152, 165));
   EXPECT_FALSE(solid(197, 122, 267, 122));
 }
 
 TEST_F(EarlysimScreensTest, BicarbonateSitesFollowTheFraction) {
   const platform::Screen& s = rig_.machine().screen;
-  screens_.earlysim_show_diagram(0);  // fraction 0.5
+  screens_.show_diagram(datasets::RunScreen::kResults);  // fraction 0.5
   EXPECT_EQ(s.point(194, 85), 14);
   EXPECT_EQ(s.point(195, 120), 14);
   EXPECT_NE(s.point(194, 121), 14);
   row(20) = 1.3f;
-  screens_.earlysim_show_diagram(0);
+  screens_.show_diagram(datasets::RunScreen::kResults);
   EXPECT_EQ(s.point(194, 155), 14);
   EXPECT_EQ(s.point(194, 156), 15) << "the tubule's wall";
 }
@@ -100,9 +100,9 @@ TEST_F(EarlysimScreensTest, ComparisonSidesAndCaptions) {
   row(7, 6) = 700;
   row(13, 6) = 44;
   row(20, 6) = 1;
-  screens_.earlysim_show_diagram(2);
+  screens_.show_diagram(datasets::RunScreen::kComparisonSide);
   EXPECT_EQ(at(1, 1, "EXPT:Current"), "EXPT:Current");
-  screens_.earlysim_show_stored_diagram(2, 6);
+  screens_.show_stored_diagram(datasets::Side::kSecond, 6);
   EXPECT_EQ(at(1, 30, "EXPT: Cntrl"), "EXPT: Cntrl");
   EXPECT_EQ(fg(1, 30), 7);
   EXPECT_EQ(at(4, 9, " 700"), " 700");
@@ -115,14 +115,14 @@ TEST_F(EarlysimScreensTest, ComparisonSidesAndCaptions) {
   EXPECT_EQ(rig_.machine().screen.point(194, 120), 14);
 
   rig_.machine().screen.cls();
-  screens_.earlysim_show_stored_diagram(1, 0);
+  screens_.show_stored_diagram(datasets::Side::kFirst, 0);
   EXPECT_EQ(at(1, 1, "EXPT: Current"), "EXPT: Current");
   EXPECT_EQ(at(2, 8, "F=621"), "F=621");
 }
 
 TEST_F(EarlysimScreensTest, ReabsorptionTables) {
   row(31) = 23;  // the stored table's loop water: 127 - 23 - 55 = 49; the current one shows row 13
-  screens_.earlysim_show_reabsorption_table();
+  screens_.show_reabsorption_table();
   EXPECT_EQ(at(2, 2, "DISTRIBUTION OF TUBULAR REABSORPTION"), "DISTRIBUTION OF TUBULAR REABSORPTION");
   EXPECT_EQ(fg(2, 2), 11);
   EXPECT_EQ(rig_.row(4).substr(8, 29), "Na       HCO3     Cl      H2O");
@@ -135,8 +135,8 @@ TEST_F(EarlysimScreensTest, ReabsorptionTables) {
   rig_.machine().screen.cls();
   fill(3);
   row(35, 3) = 10000;
-  screens_.earlysim_show_stored_reabsorption_table(1, 0);
-  screens_.earlysim_show_stored_reabsorption_table(2, 3);
+  screens_.show_stored_reabsorption_table(datasets::Side::kFirst, 0);
+  screens_.show_stored_reabsorption_table(datasets::Side::kSecond, 3);
   EXPECT_EQ(at(1, 1, "EXPT: Current"), "EXPT: Current");
   EXPECT_EQ(at(1, 30, "EXPT: 3"), "EXPT: 3");
   EXPECT_EQ(rig_.row(19), "Loop   6493     308      6185     49    ");

@@ -51,17 +51,28 @@ TableRow carried(TableRow r) {
 }
 
 // Prints one set's values; `shift` 1 for a second set one row lower. The
-// loop's water is row 13 on the current table and the filtered water less
-// the two rounded segment volumes on a stored one.
+// loop's water is the stored flow into the loop on the current table and
+// the filtered water less the two rounded segment volumes on a stored one.
 void table_values(dialogs::CellWriter& cells, const datasets::DataSetTable& t, int set, bool current, int shift) {
   auto row = [&](int r) { return t.at(set, r); };
-  const float loop_water = current ? row(13) : row(8) - row(31) - row(32);
+  const float loop_water = current
+                               ? row(kLoopFlowRow)
+                               : row(kFiltrationRateRow) - row(kWaterReabsorbedEarlyRow) - row(kWaterReabsorbedLateRow);
   const TableRow rows[] = {
-      carried({7, {row(35), row(33), row(34), row(8)}}),
-      {11, {row(29), row(25), row(27), row(31)}},
-      {15, {row(30), row(26), row(28), row(32)}},
-      carried(
-          {19, {row(35) - row(29) - row(30), row(33) - row(25) - row(26), row(34) - row(27) - row(28), loop_water}}),
+      carried({7,
+               {row(kFilteredSodiumRow), row(kFilteredBicarbonateRow), row(kFilteredChlorideRow),
+                row(kFiltrationRateRow)}}),
+      {11,
+       {row(kSodiumReabsorbedEarlyRow), row(kBicarbonateReabsorbedEarlyRow), row(kChlorideReabsorbedEarlyRow),
+        row(kWaterReabsorbedEarlyRow)}},
+      {15,
+       {row(kSodiumReabsorbedLateRow), row(kBicarbonateReabsorbedLateRow), row(kChlorideReabsorbedLateRow),
+        row(kWaterReabsorbedLateRow)}},
+      carried({19,
+               {row(kFilteredSodiumRow) - row(kSodiumReabsorbedEarlyRow) - row(kSodiumReabsorbedLateRow),
+                row(kFilteredBicarbonateRow) - row(kBicarbonateReabsorbedEarlyRow) - row(kBicarbonateReabsorbedLateRow),
+                row(kFilteredChlorideRow) - row(kChlorideReabsorbedEarlyRow) - row(kChlorideReabsorbedLateRow),
+                loop_water}}),
   };
   constexpr int kColumns[] = {7, 16, 25, 34};
   for (const TableRow& r : rows) {
@@ -73,7 +84,7 @@ void table_values(dialogs::CellWriter& cells, const datasets::DataSetTable& t, i
 
 }  // namespace
 
-void EarlysimScreens::earlysim_show_reabsorption_table() {
+void EarlysimScreens::show_reabsorption_table() {
   platform::Screen& s = machine_.screen;
   s.cls();
   cells_.reset();
@@ -82,10 +93,10 @@ void EarlysimScreens::earlysim_show_reabsorption_table() {
   table_values(cells_, data_sets_, 0, true, 0);
 }
 
-void EarlysimScreens::earlysim_show_stored_reabsorption_table(float side, float set) {
+void EarlysimScreens::show_stored_reabsorption_table(datasets::Side side, int set) {
   platform::Screen& s = machine_.screen;
   const int index = set_index(set);
-  if (side == 1.0f) {
+  if (side == datasets::Side::kFirst) {
     cells_.reset();
     caption(side, index);
     table_headings();

@@ -59,4 +59,8 @@ bool all_finite(std::span<const float> values) {
   return true;
 }
 
+float afferent_resistance_of(float afferent_percent) { return afferent_percent * 0.09f / 100.0f; }
+
+float efferent_resistance_of(float efferent_percent) { return efferent_percent * 0.08f / 100.0f; }
+
 }  // namespace nephron

@@ -37,4 +37,9 @@ void set_plasma_terms(NephronModel& model);
 // not pass as a successful run.
 bool all_finite(std::span<const float> values);
 
+// The one nephron's arteriolar resistances from the percentages of control
+// that the dialogs ask for.
+float afferent_resistance_of(float afferent_percent);
+float efferent_resistance_of(float efferent_percent);
+
 }  // namespace nephron

@@ -64,31 +64,6 @@ class RepeatDetector {
 
 }  // namespace
 
-NephronOptions wholesim_options() {
-  NephronOptions options;
-  options.writes_efferent_and_proximal_flows = true;
-  return options;
-}
-
-NephronOptions tailsim_options() {
-  NephronOptions options;
-  options.uses_perfusion_pressure = true;
-  options.duct_leaves_on_failure_code = true;
-  return options;
-}
-
-NephronOptions earlysim_options() {
-  NephronOptions options;
-  options.convergence_limit = 0.05f;
-  return options;
-}
-
-NephronOptions tuftsim_options() {
-  NephronOptions options;
-  options.no_unique_solution_fails = true;
-  return options;
-}
-
 NephronModel::NephronModel(NephronOptions model_options, std::function<double()> time_of_day)
     : options(model_options), time_of_day_(std::move(time_of_day)) {}
 

@@ -12,7 +12,8 @@
 
 namespace nephron {
 
-// How one program's copy of the shared routines behaves.
+// How one program's copy of the shared routines behaves: each program's
+// model passes its own.
 struct NephronOptions {
   // A pass of the flow network has converged when the fourth flow changes by
   // no more than this.
@@ -48,11 +49,6 @@ struct NephronOptions {
   // The 25 iterations per pass of either linear system.
   float iteration_limit = 25.0f;
 };
-
-NephronOptions wholesim_options();
-NephronOptions tailsim_options();
-NephronOptions earlysim_options();
-NephronOptions tuftsim_options();
 
 // Work counters of the last run (diagnostics for tests and benchmarks; the
 // model never reads them).

@@ -3,21 +3,12 @@
 #include <cmath>
 
 #include "simulations/nephron/nephron_model.h"
+#include "simulations/nephron/test_fixture.h"
 
 namespace nephron {
 namespace {
 
-struct ClockedModel : ::testing::Test {
-  double now = 1000.0;
-  NephronModel model{wholesim_options(), [this] { return now; }};
-
-  void set_rows(std::array<std::array<float, 5>, 4> rows) {
-    for (int r = 0; r < 4; ++r) {
-      for (int c = 0; c < 5; ++c) model.solver_matrix[r + 1][c + 1] = rows[r][c];
-    }
-  }
-  float solution(int row) const { return model.solver_matrix[row][5]; }
-};
+using testing::ClockedModel;
 
 // The proximal tubule at a fixed set of flows, with the constants of a
 // normal subject.

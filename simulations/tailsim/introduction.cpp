@@ -44,7 +44,7 @@ constexpr dialogs::Page kPages[] = {
 
 std::span<const dialogs::Page> introduction_pages() { return kPages; }
 
-void TailsimScreens::tailsim_show_introduction() {
+void TailsimScreens::show_introduction() {
   dialogs::show_title_page(machine_, {kTitle, kTitleLines});
   dialogs::show_pages(machine_, kPages, dialogs::kTitlePlusTwoBox, box_coords_);
 }

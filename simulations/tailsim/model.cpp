@@ -7,11 +7,18 @@
 #include "simulations/nephron/constants.h"
 
 namespace tailsim {
+namespace {
+
+// The network is driven by the pressure that ADH shifts, and the duct drops
+// the run on any failure before it.
+constexpr nephron::NephronOptions kOptions{.uses_perfusion_pressure = true, .duct_leaves_on_failure_code = true};
+
+}  // namespace
 
 TailsimModel::TailsimModel(std::function<double()> time_of_day)
-    : nephron::DuctModel(nephron::tailsim_options(), std::move(time_of_day)) {}
+    : nephron::DuctModel(kOptions, std::move(time_of_day)) {}
 
-void TailsimModel::tailsim_init_model_constants() {
+void TailsimModel::init_model_constants() {
   // The total nephron's table with a lower afferent resistance; nothing in
   // the table reads the resistance, so setting it afterwards is the same as
   // setting it in its place.
@@ -19,7 +26,7 @@ void TailsimModel::tailsim_init_model_constants() {
   afferent_resistance = 0.093f;
 }
 
-void TailsimModel::tailsim_set_model_parameters() {
+void TailsimModel::set_model_parameters() {
   // The resistances, the feedback set point and the Na-H exchange capacity
   // keep their initial values.
   set_transport_coefficients();
@@ -35,14 +42,14 @@ float adh_pressure_offset(float adh_percent) {
   return 32.0f - (a - 20.0f) * 0.7f;
 }
 
-void TailsimModel::tailsim_run_model() {
+void TailsimModel::run_model() {
   counts = {};
   run_start_time = clock_whole_seconds();
   mean_capillary_protein = plasma_protein;
   flow_unknowns[2] = filtration_rate;
   flow_unknowns[3] = feedback_target_flow;
   perfusion_pressure = arterial_pressure + adh_pressure_offset(adh_percent);
-  tailsim_set_model_parameters();
+  set_model_parameters();
   solve_hemodynamics();
   if (flow_unknowns[4] > 0.0f) compute_distal_nephron();
   if (failure_code == 1.0f) return;

@@ -2,8 +2,8 @@
 // (shared with the total nephron), without the tubuloglomerular feedback, the renal nerve and the renin input, driven
 // by arterial pressure, aldosterone and ADH; the ADH level shifts the pressure that drives the flow network. The
 // parameter dialog writes the three inputs and the aldosterone and ADH factors; the main program calls
-// tailsim_init_model_constants, sets failure_code to 0, calls
-// tailsim_run_model and reads the results it stores.
+// init_model_constants, sets failure_code to 0, calls
+// run_model and reads the results it stores.
 #pragma once
 
 #include <functional>
@@ -17,9 +17,9 @@ class TailsimModel : public nephron::DuctModel {
   // time_of_day: seconds since midnight with fractions.
   explicit TailsimModel(std::function<double()> time_of_day);
 
-  void tailsim_init_model_constants();
-  void tailsim_set_model_parameters();
-  void tailsim_run_model();
+  void init_model_constants();
+  void set_model_parameters();
+  void run_model();
 };
 
 // The offset that ADH adds to the arterial pressure to give the pressure that

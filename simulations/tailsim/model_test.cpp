@@ -19,9 +19,9 @@ struct Tailsim : ::testing::Test {
 
   float run(Inputs in) {
     set_inputs(model, in.pressure, in.aldosterone, in.adh);
-    model.tailsim_init_model_constants();
+    model.init_model_constants();
     model.failure_code = 0.0f;
-    model.tailsim_run_model();
+    model.run_model();
     return model.failure_code;
   }
 };
@@ -52,9 +52,9 @@ TEST(DialogFactors, CapsOnThePercentageForAldosteroneAndOnTheProductForAdh) {
 
 TEST_F(Tailsim, TheSetUpKeepsTheResistancesFeedbackAndExchangeCapacityAtTheirInitialValues) {
   set_inputs(model, 150.0f, 1000.0f, 1.0f);
-  model.tailsim_init_model_constants();
+  model.init_model_constants();
   EXPECT_EQ(model.afferent_resistance, 0.093f);
-  model.tailsim_set_model_parameters();
+  model.set_model_parameters();
   EXPECT_EQ(model.afferent_resistance, 0.093f);
   EXPECT_EQ(model.efferent_resistance, 0.07f);
   EXPECT_EQ(model.feedback_target_flow, 18.5f);
@@ -90,9 +90,9 @@ TEST_F(Tailsim, FailureCodesOfTheDriver) {
   for (const Case& c : cases) {
     TailsimModel fresh{[this] { return now; }};
     set_inputs(fresh, c.in.pressure, c.in.aldosterone, c.in.adh);
-    fresh.tailsim_init_model_constants();
+    fresh.init_model_constants();
     fresh.failure_code = 0.0f;
-    fresh.tailsim_run_model();
+    fresh.run_model();
     EXPECT_EQ(fresh.failure_code, c.code) << c.in.pressure << " " << c.in.aldosterone << " " << c.in.adh;
     if (c.code == 3 || c.code == 5 || c.code == 6) {
       EXPECT_LT(fresh.duct_entry_sodium, 0.0f);

@@ -38,8 +38,8 @@ const dialogs::InputRow<Tailsim> Tailsim::kInputs[] = {
 };
 // clang-format on
 
-void Tailsim::tailsim_ask_parameters(float& which) {
-  if (platform::round_half_even(which) == 1) {
+void Tailsim::ask_parameters(float& which) {
+  if (platform::round_half_even(which) == run_cycle::kAllInputs) {
     model_.arterial_pressure = 100;
     model_.aldosterone_percent = 100;
     model_.adh_percent = 100;

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/numbers.h"
-
 namespace tailsim {
 namespace {
 
@@ -42,7 +40,7 @@ constexpr TextAt kMoreDataTexts[] = {
 };
 
 // A value of a page: its data-set row, its label (printed after the value,
-// or first), and its places on side 1 and side 2.
+// or first), and its places on the first side and the second.
 struct ValueAt {
   int data_row;
   const char* label;
@@ -53,39 +51,45 @@ struct ValueAt {
 };
 
 constexpr ValueAt kDiagramValues[] = {
-    {1, "Part=", 3, 1, 3, 5, 3, 9},         {2, "[ALDO]=", 2, 15, 2, 21, 3, 21},
-    {3, "[ADH]=", 2, 28, 2, 33, 3, 33},     {4, "F=", 8, 2, 8, 3, 9, 3},
-    {5, "[Na]=", 10, 2, 10, 6, 11, 6},      {6, "[K] =", 12, 2, 12, 6, 13, 6},
-    {7, "[Urea]=", 14, 2, 14, 8, 15, 8},    {8, "[Osm]=", 16, 2, 16, 7, 17, 7},
-    {9, "F=", 8, 32, 8, 34, 9, 34},         {10, "[Na]=", 10, 29, 10, 34, 11, 34},
-    {11, "[K] =", 12, 29, 12, 34, 13, 34},  {12, "[Urea]=", 14, 27, 14, 33, 15, 33},
-    {13, "[Osm]=", 16, 29, 16, 34, 17, 34},
+    {kArterialPressureRow, "Part=", 3, 1, 3, 5, 3, 9},
+    {kAldosteroneRow, "[ALDO]=", 2, 15, 2, 21, 3, 21},
+    {kAdhRow, "[ADH]=", 2, 28, 2, 33, 3, 33},
+    {kDistalInFlowRow, "F=", 8, 2, 8, 3, 9, 3},
+    {kDistalInSodiumRow, "[Na]=", 10, 2, 10, 6, 11, 6},
+    {kDistalInPotassiumRow, "[K] =", 12, 2, 12, 6, 13, 6},
+    {kDistalInUreaRow, "[Urea]=", 14, 2, 14, 8, 15, 8},
+    {kDistalInOsmolalityRow, "[Osm]=", 16, 2, 16, 7, 17, 7},
+    {kDuctInFlowRow, "F=", 8, 32, 8, 34, 9, 34},
+    {kDuctInSodiumRow, "[Na]=", 10, 29, 10, 34, 11, 34},
+    {kDuctInPotassiumRow, "[K] =", 12, 29, 12, 34, 13, 34},
+    {kDuctInUreaRow, "[Urea]=", 14, 27, 14, 33, 15, 33},
+    {kDuctInOsmolalityRow, "[Osm]=", 16, 29, 16, 34, 17, 34},
 };
-constexpr int kDiagramInputs = 3;  // rows 1 to 3 belong to the drawing
+constexpr int kDiagramInputs = 3;  // the first three values, the inputs, belong to the drawing
 
 // The rows from the urine's [Na] on: the concentrations beside its outflow line.
-constexpr int kFirstUrineConcentrationRow = 22;
+constexpr int kFirstUrineConcentrationRow = kUrineSodiumRow;
 
 constexpr ValueAt kMoreDataValues[] = {
-    {1, "Part=", 2, 3, 2, 7, 3, 7},
-    {2, "[ALDO]=", 2, 14, 2, 20, 3, 20},
-    {3, "[ADH]=", 2, 28, 2, 33, 3, 33},
-    {9, "F=", 5, 1, 5, 2, 6, 2},
-    {10, "[Na]=", 7, 1, 7, 6, 8, 6, true, true},
-    {11, "[K]=", 9, 1, 9, 4, 10, 4},
-    {12, "[Urea]=", 11, 1, 12, 5, 13, 5, true, true},
-    {13, "[Osm]:", 7, 13, 8, 13, 9, 13, true, true},
-    {14, "", 0, 0, 8, 17, 9, 17},
-    {15, "", 0, 0, 8, 22, 9, 22},
-    {16, "", 0, 0, 8, 27, 9, 27, false, true},
-    {17, "[Osm]:", 13, 13, 14, 13, 15, 13, true, true},
-    {18, "", 0, 0, 14, 18, 15, 18, false, true},
-    {19, "", 0, 0, 14, 23, 15, 23, false, true},
-    {20, "", 0, 0, 14, 27, 15, 27, false, true},
-    {21, "F=", 10, 33, 10, 34, 11, 34},
-    {22, "[Na]=", 13, 32, 14, 33, 15, 33},
-    {23, "[K]=", 16, 33, 17, 33, 18, 33},
-    {24, "[Urea]=", 19, 30, 20, 33, 21, 33},
+    {kArterialPressureRow, "Part=", 2, 3, 2, 7, 3, 7},
+    {kAldosteroneRow, "[ALDO]=", 2, 14, 2, 20, 3, 20},
+    {kAdhRow, "[ADH]=", 2, 28, 2, 33, 3, 33},
+    {kDuctInFlowRow, "F=", 5, 1, 5, 2, 6, 2},
+    {kDuctInSodiumRow, "[Na]=", 7, 1, 7, 6, 8, 6, true, true},
+    {kDuctInPotassiumRow, "[K]=", 9, 1, 9, 4, 10, 4},
+    {kDuctInUreaRow, "[Urea]=", 11, 1, 12, 5, 13, 5, true, true},
+    {kDuctInOsmolalityRow, "[Osm]:", 7, 13, 8, 13, 9, 13, true, true},
+    {kDuctOsmolalityLevel2Row, "", 0, 0, 8, 17, 9, 17},
+    {kDuctOsmolalityLevel3Row, "", 0, 0, 8, 22, 9, 22},
+    {kUrineOsmolalityRow, "", 0, 0, 8, 27, 9, 27, false, true},
+    {kInterstitialOsmolalityLevel1Row, "[Osm]:", 13, 13, 14, 13, 15, 13, true, true},
+    {kInterstitialOsmolalityLevel2Row, "", 0, 0, 14, 18, 15, 18, false, true},
+    {kInterstitialOsmolalityLevel3Row, "", 0, 0, 14, 23, 15, 23, false, true},
+    {kInterstitialOsmolalityLevel4Row, "", 0, 0, 14, 27, 15, 27, false, true},
+    {kUrineFlowRow, "F=", 10, 33, 10, 34, 11, 34},
+    {kUrineSodiumRow, "[Na]=", 13, 32, 14, 33, 15, 33},
+    {kUrinePotassiumRow, "[K]=", 16, 33, 17, 33, 18, 33},
+    {kUrineUreaRow, "[Urea]=", 19, 30, 20, 33, 21, 33},
 };
 
 }  // namespace
@@ -100,9 +104,9 @@ TailsimScreens::TailsimScreens(platform::Machine& machine, datasets::DataSetTabl
       data_set_labels_(datasets::build_data_set_labels()),
       cells_(machine.screen) {}
 
-int TailsimScreens::set_index(float set) const {
-  // Set indices arrive as singles; they are taken to the nearest set.
-  return std::clamp(platform::round_half_even(set), 0, data_sets_.sets() - 1);
+int TailsimScreens::set_index(int set) const {
+  // A set outside the table is taken to the nearest one.
+  return std::clamp(set, 0, data_sets_.sets() - 1);
 }
 
 void TailsimScreens::make_arrow_shapes() {
@@ -130,7 +134,7 @@ void TailsimScreens::place(const platform::Image& shape, int x, int y) {
 
 void TailsimScreens::stored_header(Side side, int set) {
   const std::string header = "EXPT: " + data_set_labels_[static_cast<std::size_t>(set)];
-  if (side == Side::kWhole) {
+  if (side == Side::kFirst) {
     screen_.color(15, 1);
     cells_.reset();
     cells_.text(1, 1, header);
@@ -166,12 +170,12 @@ void TailsimScreens::diagram(int set, int cortex_row) {
 }
 
 void TailsimScreens::diagram_values(int set, Side side) {
-  const int first = side == Side::kWhole ? kDiagramInputs : 0;
-  screen_.color(side == Side::kWhole ? 15 : 7, 1);
+  const int first = side == Side::kFirst ? kDiagramInputs : 0;
+  screen_.color(side == Side::kFirst ? 15 : 7, 1);
   for (int i = first; i < static_cast<int>(std::size(kDiagramValues)); ++i) {
     const ValueAt& v = kDiagramValues[i];
     const dialogs::CellValue text = number(data_sets_.at(set, v.data_row));
-    if (side == Side::kWhole) {
+    if (side == Side::kFirst) {
       cells_.value(v.row1, v.column1, text, {CellText{v.label_row, v.label_column, v.label}});
     } else {
       cells_.value(v.row2, v.column2, text);
@@ -196,17 +200,17 @@ void TailsimScreens::more_data_page(int set) {
     screen_.color(t.colour, 1);
     cells_.text(t.row, t.column, t.text);
   }
-  more_data_values(set, Side::kWhole);
+  more_data_values(set, Side::kFirst);
 }
 
 void TailsimScreens::more_data_values(int set, Side side) {
-  screen_.color(side == Side::kWhole ? 15 : 7, 1);
+  screen_.color(side == Side::kFirst ? 15 : 7, 1);
   for (const ValueAt& v : kMoreDataValues) {
     const float value = data_sets_.at(set, v.data_row);
     const dialogs::CellValue text = v.as_digits ? digits(value) : number(value);
     if (v.data_row >= kFirstUrineConcentrationRow) {
-      urine_concentration(side == Side::kWhole ? v.row1 : v.row2, v.column1, value);
-      if (side == Side::kWhole) cells_.text(v.label_row, v.label_column, v.label);
+      urine_concentration(side == Side::kFirst ? v.row1 : v.row2, v.column1, value);
+      if (side == Side::kFirst) cells_.text(v.label_row, v.label_column, v.label);
     } else if (side == Side::kSecond) {
       cells_.value(v.row2, v.column2, text);
     } else if (v.label[0] == '\0') {
@@ -239,23 +243,24 @@ void TailsimScreens::urine_concentration(int row, int column, float value) {
   cells_.value(row, std::max(kFirstFree, kOutflowLine - length), digits_only, {}, kOutflowLine - 1);
 }
 
-void TailsimScreens::tailsim_show_diagram(float mode) {
+void TailsimScreens::show_diagram(datasets::RunScreen form) {
+  using datasets::RunScreen;
   screen_.cls();
   make_arrow_shapes();
   screen_.cls();
   cells_.reset();
-  if (mode == 2.0f) cells_.text(1, 1, "EXPT:Current");
+  if (form == RunScreen::kComparisonSide) cells_.text(1, 1, "EXPT:Current");
   diagram(0, 8);
-  if (mode != 1.0f) diagram_values(0, Side::kWhole);
+  if (form != RunScreen::kWorking) diagram_values(0, Side::kFirst);
   screen_.color(15, 1);
 }
 
-void TailsimScreens::tailsim_show_stored_diagram(float side, float set) {
+void TailsimScreens::show_stored_diagram(Side side, int set) {
   const int index = set_index(set);
-  if (side == 1.0f) {
-    stored_header(Side::kWhole, index);
+  if (side == Side::kFirst) {
+    stored_header(Side::kFirst, index);
     diagram(index, 1);
-    diagram_values(index, Side::kWhole);
+    diagram_values(index, Side::kFirst);
   } else {
     stored_header(Side::kSecond, index);
     diagram_values(index, Side::kSecond);
@@ -263,16 +268,16 @@ void TailsimScreens::tailsim_show_stored_diagram(float side, float set) {
   screen_.color(15, 1);
 }
 
-void TailsimScreens::tailsim_show_more_data() {
+void TailsimScreens::show_more_data() {
   cells_.reset();
   more_data_page(0);
   screen_.color(15, 1);
 }
 
-void TailsimScreens::tailsim_show_stored_more_data(float side, float set) {
+void TailsimScreens::show_stored_more_data(Side side, int set) {
   const int index = set_index(set);
-  if (side == 1.0f) {
-    stored_header(Side::kWhole, index);
+  if (side == Side::kFirst) {
+    stored_header(Side::kFirst, index);
     more_data_page(index);
   } else {
     stored_header(Side::kSecond, index);
@@ -281,10 +286,10 @@ void TailsimScreens::tailsim_show_stored_more_data(float side, float set) {
   screen_.color(15, 1);
 }
 
-void TailsimScreens::show_comparison(float first_set, float second_set) {
+void TailsimScreens::show_comparison(int first_set, int second_set) {
   datasets::compare_on_two_pages(
-      machine_, [this](float side, float set) { tailsim_show_stored_diagram(side, set); },
-      [this](float side, float set) { tailsim_show_stored_more_data(side, set); }, first_set, second_set);
+      machine_, [this](Side side, int set) { show_stored_diagram(side, set); },
+      [this](Side side, int set) { show_stored_more_data(side, set); }, first_set, second_set);
 }
 
 datasets::DataSetProgram TailsimScreens::data_set_program() {
@@ -292,12 +297,10 @@ datasets::DataSetProgram TailsimScreens::data_set_program() {
   program.rows = data_sets_.rows();
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
-  program.show_current_side = [this] { tailsim_show_diagram(2); };
-  program.show_stored_side = [this](int set) { tailsim_show_stored_diagram(1, static_cast<float>(set)); };
+  program.show_current_side = [this] { show_diagram(datasets::RunScreen::kComparisonSide); };
+  program.show_stored_side = [this](int set) { show_stored_diagram(Side::kFirst, set); };
   // The display returns to the options menu; the choice stays as it was.
-  program.show_comparison = [this](int first_set, int second_set, float&) {
-    show_comparison(static_cast<float>(first_set), static_cast<float>(second_set));
-  };
+  program.show_comparison = [this](int first_set, int second_set, float&) { show_comparison(first_set, second_set); };
   return program;
 }
 

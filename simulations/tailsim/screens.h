@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
+#include "simulations/tailsim/rows.h"
 
 namespace tailsim {
 
@@ -21,19 +22,20 @@ class TailsimScreens {
  public:
   TailsimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, dialogs::ItemTexts& item_text);
 
-  void tailsim_show_introduction();
+  void show_introduction();
 
-  // mode 0: the current run with its results; 1: the inputs only (while the
-  // model runs); 2: as 0 under "EXPT:Current" (a comparison's first side).
-  // Makes the arrow shapes the other pages place. Does not wait.
-  void tailsim_show_diagram(float mode);
-  // side 1: the whole diagram of `set` under "EXPT: " and its label; side 2:
-  // only the label and values in colour 7 over a diagram on the screen.
-  void tailsim_show_stored_diagram(float side, float set);
-  void tailsim_show_more_data();  // the second page of set 0
-  void tailsim_show_stored_more_data(float side, float set);
+  // The diagram of the current run in the given form; the inputs only while
+  // the model runs. Makes the arrow shapes the other pages place. Does not
+  // wait.
+  void show_diagram(datasets::RunScreen form);
+  // The first side: the whole diagram of `set` under "EXPT: " and its label;
+  // the second: only the label and values in colour 7 over a diagram on the
+  // screen.
+  void show_stored_diagram(datasets::Side side, int set);
+  void show_more_data();  // the second page of set 0
+  void show_stored_more_data(datasets::Side side, int set);
   // The first side of the diagram is on the screen.
-  void show_comparison(float first_set, float second_set);
+  void show_comparison(int first_set, int second_set);
 
   // What the options menu's data-set handlers show (compare and review
   // leave options_choice as it was).
@@ -43,8 +45,8 @@ class TailsimScreens {
   const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
 
  private:
-  enum class Side { kWhole, kSecond };
-  int set_index(float set) const;
+  using Side = datasets::Side;
+  int set_index(int set) const;
   void make_arrow_shapes();
   void place(const platform::Image& shape, int x, int y);
   void stored_header(Side side, int set);

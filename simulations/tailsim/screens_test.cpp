@@ -109,7 +109,7 @@ struct Pages : ::testing::Test {
 
 TEST_F(Pages, TheDiagramShowsTheInputsAndTheFluidEnteringAndLeavingTheDistalTubule) {
   fill(0, 100);
-  screens.tailsim_show_diagram(0);
+  screens.show_diagram(datasets::RunScreen::kResults);
   EXPECT_EQ(rig.text(2, 15, 22), "[ALDO]=102   [ADH]=103");
   EXPECT_EQ(rig.text(3, 1, 8), "Part=101");
   EXPECT_EQ(rig.text(8, 2, 6), "F=104 ");
@@ -131,17 +131,17 @@ TEST_F(Pages, TheDiagramShowsTheInputsAndTheFluidEnteringAndLeavingTheDistalTubu
 
 TEST_F(Pages, WhileTheModelRunsOnlyTheInputsAreShown) {
   fill(0, 100);
-  screens.tailsim_show_diagram(1);
+  screens.show_diagram(datasets::RunScreen::kWorking);
   EXPECT_EQ(rig.text(3, 1, 8), "Part=101");
   EXPECT_EQ(rig.text(8, 5, 4), "    ");
   EXPECT_EQ(rig.text(16, 29, 6), "      ");
   EXPECT_EQ(rig.text(1, 1, 12), "            ");
-  screens.tailsim_show_diagram(2);
+  screens.show_diagram(datasets::RunScreen::kComparisonSide);
   EXPECT_EQ(rig.text(1, 1, 12), "EXPT:Current");
 }
 
 TEST_F(Pages, ArrowsShowAtTheEndsOfTheirLinesAndTakeNothingAway) {
-  screens.tailsim_show_diagram(1);
+  screens.show_diagram(datasets::RunScreen::kWorking);
   const platform::Screen& s = rig.machine().screen;
   // The right arrow's head ends on the tubule's left side, the down arrow's
   // one pixel below its line.
@@ -160,7 +160,7 @@ TEST_F(Pages, ArrowsShowAtTheEndsOfTheirLinesAndTakeNothingAway) {
 
 TEST_F(Pages, TheSecondPageShowsTheDuctTheInterstitiumAndTheUrine) {
   fill(0, 100);
-  screens.tailsim_show_more_data();
+  screens.show_more_data();
   EXPECT_EQ(rig.text(2, 3, 34), "Part=101   [ALDO]=102    [ADH]=103");
   EXPECT_EQ(rig.text(5, 1, 5), "F=109");
   EXPECT_EQ(rig.text(7, 1, 8), "[Na]=110");
@@ -183,8 +183,8 @@ TEST_F(Pages, TheSecondPageShowsTheDuctTheInterstitiumAndTheUrine) {
 TEST_F(Pages, AStoredSetIsDrawnWholeAndASecondSetJoinsItInGreyOneRowBelow) {
   fill(3, 200);
   fill(6, 300);
-  screens.tailsim_show_stored_diagram(1, 3);
-  screens.tailsim_show_stored_diagram(2, 6);
+  screens.show_stored_diagram(datasets::Side::kFirst, 3);
+  screens.show_stored_diagram(datasets::Side::kSecond, 6);
   EXPECT_EQ(rig.text(1, 1, 7), "EXPT: 3");
   EXPECT_EQ(rig.text(1, 15, 12), "RENAL CORTEX");
   EXPECT_EQ(rig.text(1, 30, 11), "EXPT: Cntrl");
@@ -198,8 +198,8 @@ TEST_F(Pages, AStoredSetIsDrawnWholeAndASecondSetJoinsItInGreyOneRowBelow) {
   EXPECT_EQ(rig.text(17, 34, 5), " 313 ");
 
   rig.machine().screen.cls();
-  screens.tailsim_show_stored_more_data(1, 3);
-  screens.tailsim_show_stored_more_data(2, 6);
+  screens.show_stored_more_data(datasets::Side::kFirst, 3);
+  screens.show_stored_more_data(datasets::Side::kSecond, 6);
   EXPECT_EQ(rig.text(1, 1, 7), "EXPT: 3");
   EXPECT_EQ(rig.text(1, 30, 11), "EXPT: Cntrl");
   EXPECT_EQ(rig.text(8, 6, 3), "310");
@@ -210,7 +210,7 @@ TEST_F(Pages, AStoredSetIsDrawnWholeAndASecondSetJoinsItInGreyOneRowBelow) {
 }
 
 TEST_F(Pages, ValuesOfANeverSavedSetPrintAsZero) {
-  screens.tailsim_show_stored_more_data(1, 2);
+  screens.show_stored_more_data(datasets::Side::kFirst, 2);
   EXPECT_EQ(rig.text(5, 1, 4), "F=0 ");
   EXPECT_EQ(rig.text(7, 1, 7), "[Na]=0 ");
   EXPECT_EQ(rig.text(8, 13, 18), "0    0    0   0   ");
@@ -219,7 +219,7 @@ TEST_F(Pages, ValuesOfANeverSavedSetPrintAsZero) {
 TEST_F(Pages, ALabelNeverCoversTheDigitsOfAValueBeforeIt) {
   fill(0, 100);
   sets.at(0, 2) = 123.456f;
-  screens.tailsim_show_diagram(0);
+  screens.show_diagram(datasets::RunScreen::kResults);
   const std::string top = rig.row(2);
   EXPECT_NE(top.find("[ALDO]=123.456"), std::string::npos) << top;
   EXPECT_NE(top.find("[ADH]=103"), std::string::npos) << top;
@@ -229,7 +229,7 @@ TEST_F(Pages, TheComparisonGoesBackToTheStoredDiagramOfTheFirstSetAndOnAgain) {
   fill(0, 100);
   fill(1, 200);
   rig.script({Snapshot(), Key(" "), Snapshot(), Key(kBackspace), Snapshot(), Key(" "), Key("x")});
-  screens.tailsim_show_diagram(2);
+  screens.show_diagram(datasets::RunScreen::kComparisonSide);
   screens.show_comparison(0, 1);
   ASSERT_EQ(rig.snapshot_count(), 3u);
   const ScreenText first = rig.snapshot(0);

@@ -6,24 +6,23 @@
 
 #include "dialogs/parameter_dialog.h"
 #include "platform/machine.h"
-#include "simulations/datasets/run_cycle.h"
+#include "simulations/run_cycle/run_cycle.h"
 #include "simulations/tailsim/model.h"
+#include "simulations/tailsim/rows.h"
 #include "simulations/tailsim/screens.h"
 
 namespace tailsim {
 
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
-inline constexpr int kRows = 31;     // rows 25 to 31 are never written
 
-class Tailsim : public datasets::NephronSimulation {
+class Tailsim : public run_cycle::NephronSimulation {
  public:
   explicit Tailsim(platform::Machine& machine);
   ~Tailsim() override = default;
 
   // which: 1 resets and asks all three inputs; 2 pressure, 3 aldosterone, 4 ADH.
-  void tailsim_ask_parameters(float& which);
-  void tailsim_change_parameters() { change_parameters(); }
-  void store_results() override;  // rows 4 to 24 of set 0
+  void ask_parameters(float& which) override;
+  void store_results() override;  // the result rows of set 0
   // The diagram, "<MORE DATA>", the second page and its bar, until the bar
   // goes on.
   void show_results() override;
@@ -38,10 +37,9 @@ class Tailsim : public datasets::NephronSimulation {
   void run_model() override;
 
  private:
-  void show_introduction() override { screens_.tailsim_show_introduction(); }
-  void ask_parameters(float& which) override { tailsim_ask_parameters(which); }
+  void show_introduction() override { screens_.show_introduction(); }
   float& failure_code() override { return model_.failure_code; }
-  void store_inputs() override;  // rows 1 to 3 of set 0
+  void store_inputs() override;  // the input rows of set 0
   void show_working() override;
   datasets::DataSetProgram data_set_program() override { return screens_.data_set_program(); }
 

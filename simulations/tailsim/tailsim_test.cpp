@@ -72,20 +72,16 @@ TEST(TailsimCycle, ARunAtControlStoresItsRowsSavesAllThirtyOneAndQuitsToTheProgr
   EXPECT_EQ(rig.snapshot(3).text(4, 5, 28), "<COMPARE with PREVIOUS DATA>");
 }
 
-TEST(TailsimCycle, FailurePagesLeadToTheChangeMenuAndKeepTheLastResults) {
-  struct Case {
-    int code;
-    std::string first_line;
-  };
-  for (const Case& c : {Case{1, "I'm having trouble calculating"}, Case{3, "All of the filtered sodium"},
-                        Case{4, "The nephron is no longer"}, Case{5, "The lack of water reabsorption"},
-                        Case{6, "All of the filtered sodium"}}) {
-    SCOPED_TRACE("code " + std::to_string(c.code));
+// A failed run after a good one keeps the good one's results (the page of
+// each code is checked in tests/failure_pages_test.cpp).
+TEST(TailsimCycle, AFailedRunAfterAGoodOneKeepsItsResults) {
+  for (int code : {1, 3, 4, 5, 6}) {
+    SCOPED_TRACE("code " + std::to_string(code));
     Rig rig;
     ScriptedTailsim program(rig.machine());
-    program.results = [&c](TailsimModel& m, int run) {
+    program.results = [code](TailsimModel& m, int run) {
       if (run == 2) {
-        m.failure_code = static_cast<float>(c.code);
+        m.failure_code = static_cast<float>(code);
       } else {
         m.failure_code = 0;
         m.proximal_outflow = 10;
@@ -101,7 +97,7 @@ TEST(TailsimCycle, FailurePagesLeadToTheChangeMenuAndKeepTheLastResults) {
     const std::string after_success = rig.snapshot(0).row(2);
     EXPECT_NE(after_success.find("OPTIONS"), std::string::npos) << after_success;
     EXPECT_EQ(rig.snapshot(0).text(10, 6, 15), "RUN MODEL again");
-    EXPECT_EQ(rig.snapshot(1).text(3, 6, static_cast<int>(c.first_line.size())), c.first_line);
+    EXPECT_EQ(rig.snapshot(1).text(25, 14, 10), "<CONTINUE>");  // the failure page
     const std::string after_failure = rig.snapshot(2).row(2);
     EXPECT_NE(after_failure.find("CHANGE"), std::string::npos) << after_failure;
     EXPECT_EQ(rig.snapshot(2).text(4, 5, 19), "<ARTERIAL PRESSURE>");
@@ -246,7 +242,7 @@ TEST(TailsimParameters, EveryLimitAtBothEdgesWithItsMessage) {
     rig.script(inputs);
     float which = 1;
     try {
-      program.tailsim_ask_parameters(which);  // returns when the last input was accepted
+      program.ask_parameters(which);  // returns when the last input was accepted
     } catch (const platform::InputEnded&) {
     }
     if (c.message.empty()) {
@@ -271,7 +267,7 @@ TEST(TailsimParameters, AllThreeOnOneScreenAndTheFactorsOfTheAcceptedValues) {
   ScriptedTailsim program(rig.machine());
   rig.script((Script{} + entry("120") + entry("500") + entry("40")).inputs);
   float which = 1;
-  program.tailsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(program.model().arterial_pressure, 120);
   EXPECT_EQ(program.model().aldosterone_percent, 500);
   EXPECT_EQ(program.model().aldosterone_factor, 19.2f);
@@ -285,7 +281,7 @@ TEST(TailsimParameters, TheDialogScreenAndASingleQuestionWithItsRefusedCurrentVa
   ScriptedTailsim program(rig.machine());
   rig.script((Script{} + Key(kEnter) + Key(kEnter) + Snapshot() + Key(kEnter)).inputs);
   float which = 1;
-  program.tailsim_ask_parameters(which);
+  program.ask_parameters(which);
   const ScreenText dialog = rig.snapshot(0);
   EXPECT_EQ(dialog.rows(1, 10),
             "Mean Arterial Pressure (mmHg)?\n(Cntrl = 100)\n\nPlasma aldosterone level\n (% Control)?\n"
@@ -298,7 +294,7 @@ TEST(TailsimParameters, TheDialogScreenAndASingleQuestionWithItsRefusedCurrentVa
   ScriptedTailsim alone(single.machine());
   single.script((Script{} + entry("500") + Key(" ") + Snapshot() + Key(kEnter) + Key(" ") + entry("300")).inputs);
   float adh = 4;
-  alone.tailsim_ask_parameters(adh);
+  alone.ask_parameters(adh);
   EXPECT_EQ(single.snapshot(0).text(1, 1, 29), "Plasma ADH level (% Control)?");
   EXPECT_EQ(single.snapshot(0).text(3, 1, 22), "(Current value:  500 )");
   EXPECT_EQ(alone.model().adh_percent, 300);
@@ -313,7 +309,7 @@ TEST(TailsimParameters, ASingleQuestionLeavesTheOtherInputsAndFactors) {
   program.model().adh_factor = 2;
   rig.script(entry("150"));
   float which = 2;
-  program.tailsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(program.model().arterial_pressure, 150);
   EXPECT_EQ(program.model().aldosterone_factor, 5);
   EXPECT_EQ(program.model().adh_factor, 2);

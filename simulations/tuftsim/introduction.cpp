@@ -56,7 +56,7 @@ constexpr dialogs::Page kPages[] = {
 
 std::span<const dialogs::Page> introduction_pages() { return kPages; }
 
-void Tuftsim::tuftsim_show_introduction() {
+void Tuftsim::show_introduction() {
   dialogs::show_title_page(machine_, {kTitle, kTitleLines});
   dialogs::show_pages(machine_, kPages, dialogs::kCentredTitleBox, box_coords_);
 }

@@ -11,6 +11,9 @@ namespace {
 
 using M = TuftsimModel;
 
+// A network without a unique solution fails the run without a message.
+constexpr nephron::NephronOptions kOptions{.no_unique_solution_fails = true};
+
 // What differs from the constants every nephron program sets: the protein,
 // the two proximal transport capacities, and the hormone and nerve factors
 // at control, which nothing here reads.
@@ -26,9 +29,9 @@ constexpr nephron::ModelConstant<M> kTuftsimConstants[] = {
 }  // namespace
 
 TuftsimModel::TuftsimModel(std::function<double()> time_of_day)
-    : nephron::NephronModel(nephron::tuftsim_options(), std::move(time_of_day)) {}
+    : nephron::NephronModel(kOptions, std::move(time_of_day)) {}
 
-void TuftsimModel::tuftsim_init_model_constants() {
+void TuftsimModel::init_model_constants() {
   // The four network inputs (pressure, the two arteriolar resistances and
   // the filtration coefficient) belong to the dialog and are kept.
   nephron::set_control_constants(*this);
@@ -36,7 +39,7 @@ void TuftsimModel::tuftsim_init_model_constants() {
   seed_medullary_levels();
 }
 
-void TuftsimModel::tuftsim_set_model_parameters() {
+void TuftsimModel::set_model_parameters() {
   nephron::set_plasma_terms(*this);
   distal_outflow = 0.0f;
   duct_entry_osmolality = 0.0f;
@@ -58,12 +61,12 @@ void TuftsimModel::compute_capillary_profile() {
   kidney_efferent_plasma_flow = (segment_plasma_flow[0] - filtration_rate) * whole_body_factor;
 }
 
-void TuftsimModel::tuftsim_run_model() {
+void TuftsimModel::run_model() {
   counts = {};
   run_start_time = clock_whole_seconds();
   mean_capillary_protein = plasma_protein;
   flow_unknowns[3] = feedback_target_flow;
-  tuftsim_set_model_parameters();
+  set_model_parameters();
   network_results_written = false;
   solve_hemodynamics();
   compute_capillary_profile();
@@ -94,12 +97,14 @@ void TuftsimModel::tuftsim_run_model() {
   }
 }
 
+float filtration_coefficient_of(float kidney_filtration_coefficient) { return kidney_filtration_coefficient / 2.4f; }
+
 void set_inputs(TuftsimModel& model, float arterial_pressure, float afferent_resistance_percent,
                 float efferent_resistance_percent, float kidney_filtration_coefficient) {
   model.arterial_pressure = arterial_pressure;
-  model.afferent_resistance = afferent_resistance_percent * 0.09f / 100.0f;
-  model.efferent_resistance = efferent_resistance_percent * 0.08f / 100.0f;
-  model.filtration_coefficient = kidney_filtration_coefficient / 2.4f;
+  model.afferent_resistance = nephron::afferent_resistance_of(afferent_resistance_percent);
+  model.efferent_resistance = nephron::efferent_resistance_of(efferent_resistance_percent);
+  model.filtration_coefficient = filtration_coefficient_of(kidney_filtration_coefficient);
 }
 
 }  // namespace tuftsim

@@ -2,8 +2,8 @@
 // then the plasma followed along the capillary in ten equal segments. The
 // parameter dialog writes arterial_pressure, afferent_resistance,
 // efferent_resistance and filtration_coefficient (one nephron); the main
-// program calls tuftsim_init_model_constants, sets failure_code to 0, calls
-// tuftsim_run_model and reads kidney_plasma_flow, kidney_efferent_plasma_flow,
+// program calls init_model_constants, sets failure_code to 0, calls
+// run_model and reads kidney_plasma_flow, kidney_efferent_plasma_flow,
 // glomerular_pressure, bowman_pressure, peritubular_pressure,
 // kidney_filtration_rate, oncotic_pressure and the three profile arrays.
 #pragma once
@@ -22,10 +22,10 @@ class TuftsimModel : public nephron::NephronModel {
   // time_of_day: seconds since midnight with fractions.
   explicit TuftsimModel(std::function<double()> time_of_day);
 
-  void tuftsim_init_model_constants();
-  void tuftsim_set_model_parameters();
+  void init_model_constants();
+  void set_model_parameters();
   void compute_capillary_profile();
-  void tuftsim_run_model();
+  void run_model();
 
   // Element 0 the plasma flow entering the capillary, element s the flow
   // leaving segment s (nl/min of one nephron).
@@ -41,8 +41,12 @@ class TuftsimModel : public nephron::NephronModel {
   float renin_factor = 0;
 };
 
-// The dialog's model coefficients for one set of inputs (its own formulas),
-// for tests and callers that set inputs directly.
+// The one nephron's filtration coefficient from the whole kidney's the
+// dialog asks for.
+float filtration_coefficient_of(float kidney_filtration_coefficient);
+
+// The dialog's model coefficients for one set of inputs, for tests and
+// callers that set inputs directly.
 void set_inputs(TuftsimModel& model, float arterial_pressure, float afferent_resistance_percent,
                 float efferent_resistance_percent, float kidney_filtration_coefficient);
 

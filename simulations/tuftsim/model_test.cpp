@@ -14,9 +14,9 @@ struct Inputs {
 // One run as the main program makes it.
 void run(TuftsimModel& model, Inputs in) {
   set_inputs(model, in.pressure, in.afferent, in.efferent, in.kf);
-  model.tuftsim_init_model_constants();
+  model.init_model_constants();
   model.failure_code = 0;
-  model.tuftsim_run_model();
+  model.run_model();
 }
 
 TuftsimModel fresh() {
@@ -116,7 +116,7 @@ TEST(TuftsimModel, ARunsCodeDependsOnlyOnItsOwnInputs) {
 
 TEST(TuftsimModel, ProfileAroundTheBalanceOfPressures) {
   TuftsimModel m = fresh();
-  m.tuftsim_init_model_constants();
+  m.init_model_constants();
   m.filtration_coefficient = 9.1f / 2.4f;
   m.flow_unknowns[1] = 1000.0f;
   m.filtration_rate = 100.0f;

@@ -2,6 +2,7 @@
 // messages, and the model coefficients derived from them.
 #include <string_view>
 
+#include "simulations/nephron/constants.h"
 #include "simulations/tuftsim/tuftsim.h"
 
 namespace tuftsim {
@@ -35,20 +36,26 @@ const dialogs::InputRow<Tuftsim> Tuftsim::kInputs[] = {
     {kAfferentPrompt, "(Cntrl = 100)", 4, 35,
      [](Tuftsim& t) -> float& { return t.afferent_resistance_percent_; },
      {20, kAfferentLow}, {400, kAfferentHigh}, false, nullptr, nullptr,
-     [](Tuftsim& t) { t.model_.afferent_resistance = t.afferent_resistance_percent_ * 0.09f / 100; }},
+     [](Tuftsim& t) {
+       t.model_.afferent_resistance = nephron::afferent_resistance_of(t.afferent_resistance_percent_);
+     }},
     {kEfferentPrompt, "(Cntrl = 100)", 7, 35,
      [](Tuftsim& t) -> float& { return t.efferent_resistance_percent_; },
      {40, kEfferentLow}, {400, kEfferentHigh}, false, nullptr, nullptr,
-     [](Tuftsim& t) { t.model_.efferent_resistance = t.efferent_resistance_percent_ * 0.08f / 100; }},
+     [](Tuftsim& t) {
+       t.model_.efferent_resistance = nephron::efferent_resistance_of(t.efferent_resistance_percent_);
+     }},
     {kFiltrationPrompt, "(Cntrl = 9.1)", 10, 35,
      [](Tuftsim& t) -> float& { return t.kidney_filtration_coefficient_; },
      {1.75f, kFiltrationLow}, {7, kFiltrationHigh}, false,
-     [](Tuftsim& t) { return t.model_.filtration_coefficient = t.kidney_filtration_coefficient_ / 2.4f; }},
+     [](Tuftsim& t) {
+       return t.model_.filtration_coefficient = filtration_coefficient_of(t.kidney_filtration_coefficient_);
+     }},
 };
 // clang-format on
 
-void Tuftsim::tuftsim_ask_parameters(float& which) {
-  if (platform::round_half_even(which) == 1) {
+void Tuftsim::ask_parameters(float& which) {
+  if (platform::round_half_even(which) == run_cycle::kAllInputs) {
     model_.arterial_pressure = 100;
     afferent_resistance_percent_ = 100;
     efferent_resistance_percent_ = 100;

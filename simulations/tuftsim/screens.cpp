@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/numbers.h"
 #include "simulations/tuftsim/tuftsim.h"
 
 namespace tuftsim {
@@ -31,7 +30,7 @@ int floor_to_pixel(float y) {
 // that pressure's sign position and join the two numbers; it moves left so
 // that one blank stays between them.
 void Tuftsim::efferent_flow(int row, int set) {
-  const dialogs::CellValue flow(data_sets_.at(set, 8), dialogs::ValueForm::kSignPosition);
+  const dialogs::CellValue flow(data_sets_.at(set, kEfferentFlowRow), dialogs::ValueForm::kSignPosition);
   const int column = std::min(29, 35 - static_cast<int>(flow.text().size()));
   cells_.value(row, std::max(1, column), flow);
 }
@@ -112,40 +111,40 @@ void Tuftsim::picture(int set, KfPlace kf_place) {
   // The filtration coefficient, on a patch cleared out of the membrane.
   if (kf_place == KfPlace::kSingle) {
     screen.fill_box(128, 135, 188, 144, kErase);
-    cells_.value(18, 18, dialogs::CellValue("Kf=" + digits_text(data_sets_.at(set, 9))));
+    cells_.value(18, 18, dialogs::CellValue("Kf=" + digits_text(data_sets_.at(set, kFiltrationCoefficientRow))));
   } else {
     screen.fill_box(110, 135, 168, 144, kErase);
-    cells_.value(18, 15, dialogs::CellValue("Kf=" + digits_text(data_sets_.at(set, 9))));
+    cells_.value(18, 15, dialogs::CellValue("Kf=" + digits_text(data_sets_.at(set, kFiltrationCoefficientRow))));
   }
 }
 
 void Tuftsim::inputs(int set) {
   cells_.text(9, 2, "P=");
-  cells_.value(10, 1, number(data_sets_.at(set, 1)));
+  cells_.value(10, 1, number(data_sets_.at(set, kArterialPressureRow)));
   cells_.text(6, 7, "R=");
-  cells_.value(7, 6, digits(data_sets_.at(set, 5)));
+  cells_.value(7, 6, digits(data_sets_.at(set, kAfferentResistanceRow)));
   cells_.text(6, 33, "R=");
-  cells_.value(7, 32, digits(data_sets_.at(set, 6)));
+  cells_.value(7, 32, digits(data_sets_.at(set, kEfferentResistanceRow)));
 }
 
 void Tuftsim::results(int set) {
   platform::Screen& screen = machine_.screen;
   auto row = [&](int r) { return data_sets_.at(set, r); };
-  cells_.label_then_value(4, 14, "P=", number(row(2)));
+  cells_.label_then_value(4, 14, "P=", number(row(kGlomerularPressureRow)));
   // The mean oncotic pressure: a pi with a bar over it.
   screen.line(113, 38, 123, 38, kWhite);
   screen.line(113, 40, 123, 40, kWhite);
   screen.line(113, 41, 123, 41, kWhite);
   for (int x : {115, 116, 120, 121}) screen.line(x, 40, x, 46, kWhite);
-  cells_.label_then_value(6, 17, "=", number(row(4)));
+  cells_.label_then_value(6, 17, "=", number(row(kOncoticPressureRow)));
   cells_.text(9, 7, "F=");
-  cells_.value(10, 6, number(row(7)));
-  cells_.label_then_value(20, 14, "F=", number(row(11)));
-  cells_.label_then_value(21, 14, "P=", number(row(10)));
+  cells_.value(10, 6, number(row(kPlasmaFlowRow)));
+  cells_.label_then_value(20, 14, "F=", number(row(kFiltrationRateRow)));
+  cells_.label_then_value(21, 14, "P=", number(row(kBowmanPressureRow)));
   cells_.text(9, 37, "P=");
   // Without its trailing blank, like the efferent flow beside it: a pressure
   // of 100 or more with a decimal ends at column 40.
-  cells_.value(10, 35, {row(3), dialogs::ValueForm::kSignPosition});
+  cells_.value(10, 35, {row(kPeritubularPressureRow), dialogs::ValueForm::kSignPosition});
   cells_.text(9, 32, "F=");
   efferent_flow(10, set);
 }
@@ -166,8 +165,8 @@ void Tuftsim::profile_curves(int set) {
   const int colour = screen.foreground();
   auto point_of = [&](int j) {
     const int segment = std::max(j, 1);
-    const float p = data_sets_.at(set, 11 + segment);
-    const float f = data_sets_.at(set, 21 + segment);
+    const float p = data_sets_.at(set, kFirstSegmentOncoticRow + segment - 1);
+    const float f = data_sets_.at(set, kFirstSegmentFiltrationRow + segment - 1);
     struct {
       int x, oncotic_y, filtration_y;
     } point{107 + 10 * j, floor_to_pixel(76.0f - (p - 15.5f) * 36.0f / 24.5f),
@@ -197,17 +196,18 @@ void Tuftsim::profile_axes() {
   screen.line(105, 124, 109, 124, kWhite);
 }
 
-void Tuftsim::tuftsim_show_diagram(float mode) {
+void Tuftsim::show_diagram(datasets::RunScreen form) {
+  using datasets::RunScreen;
   platform::Screen& screen = machine_.screen;
   screen.cls();
   cells_.reset();
-  if (mode == 2.0f) {
+  if (form == RunScreen::kComparisonSide) {
     screen.locate(1, 1);
     screen.print("EXPT:Current");
   }
-  picture(0, mode == 2.0f ? KfPlace::kComparison : KfPlace::kSingle);
+  picture(0, form == RunScreen::kComparisonSide ? KfPlace::kComparison : KfPlace::kSingle);
   inputs(0);
-  if (mode == 1.0f) {
+  if (form == RunScreen::kWorking) {
     screen.color(kGrey, kBlue);
     screen.locate(11, 15);
     screen.print_line("WORKING..");
@@ -216,22 +216,22 @@ void Tuftsim::tuftsim_show_diagram(float mode) {
     return;
   }
   results(0);
-  if (mode == 0.0f) {
+  if (form == RunScreen::kResults) {
     dialogs::more_data_prompt(machine_);
     screen.fill_box(0, 192, 320, 200, kErase);
   }
   profile_texts();
   profile_curves(0);
   profile_axes();
-  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+  if (form == RunScreen::kResults) dialogs::wait_continue_click(machine_, 1);
 }
 
-void Tuftsim::tuftsim_show_stored_diagram(float side, float set) {
+void Tuftsim::show_stored_diagram(datasets::Side side, int set) {
   platform::Screen& screen = machine_.screen;
-  // Set indices arrive as singles; they are taken to the nearest set.
-  const int index = std::clamp(platform::round_half_even(set), 0, kDataSets - 1);
+  // A set outside the table is taken to the nearest one.
+  const int index = std::clamp(set, 0, kDataSets - 1);
   const std::string caption = "EXPT: " + data_set_labels_[index];
-  if (side == 1.0f) {
+  if (side == datasets::Side::kFirst) {
     cells_.reset();
     screen.color(kWhite, kBlue);
     screen.locate(1, 1);
@@ -246,29 +246,30 @@ void Tuftsim::tuftsim_show_stored_diagram(float side, float set) {
     screen.locate(1, 30);
     screen.print_line(caption);
     auto row = [&](int r) { return data_sets_.at(index, r); };
-    cells_.value(4, 21, number(row(2)));
-    cells_.value(11, 1, number(row(1)));
-    int column = cells_.column_for(14, 6, digits(row(5)));
+    cells_.value(4, 21, number(row(kGlomerularPressureRow)));
+    cells_.value(11, 1, number(row(kArterialPressureRow)));
+    int column = cells_.column_for(14, 6, digits(row(kAfferentResistanceRow)));
     screen.fill_box(40 + 8 * (column - 6), 103, 65 + 8 * (column - 6), 113, kErase);
-    cells_.value(14, column, digits(row(5)));
-    cells_.value(11, 6, number(row(7)));
-    cells_.value(11, 35, {row(3), dialogs::ValueForm::kSignPosition});
-    column = cells_.column_for(14, 32, digits(row(6)));
+    cells_.value(14, column, digits(row(kAfferentResistanceRow)));
+    cells_.value(11, 6, number(row(kPlasmaFlowRow)));
+    cells_.value(11, 35, {row(kPeritubularPressureRow), dialogs::ValueForm::kSignPosition});
+    column = cells_.column_for(14, 32, digits(row(kEfferentResistanceRow)));
     screen.fill_box(248 + 8 * (column - 32), 103, 273 + 8 * (column - 32), 113, kErase);
-    cells_.value(14, column, digits(row(6)));
-    cells_.value(6, 23, number(row(4)));
+    cells_.value(14, column, digits(row(kEfferentResistanceRow)));
+    cells_.value(6, 23, number(row(kOncoticPressureRow)));
     efferent_flow(11, index);
     // The filtration coefficient has no sign position of its own: the
     // first side's "Kf=" text of four digits would end right before it, so
     // it is placed as if it had one, keeping a blank between the two.
-    column = cells_.column_for(18, 21, dialogs::CellValue(std::string(1, ' ').append(digits_text(row(9))))) + 1;
+    const float kf = row(kFiltrationCoefficientRow);
+    column = cells_.column_for(18, 21, dialogs::CellValue(std::string(1, ' ').append(digits_text(kf)))) + 1;
     // The patch grows to the right with the moved text but always starts
     // where the first side's ends, so no piece of the membrane stays
     // between the two.
     screen.fill_box(169, 135, 205 + 8 * (column - 22), 144, kErase);
-    cells_.value(18, column, digits(row(9)));
-    cells_.value(20, 22, number(row(11)));
-    cells_.value(21, 21, number(row(10)));
+    cells_.value(18, column, digits(kf));
+    cells_.value(20, 22, number(row(kFiltrationRateRow)));
+    cells_.value(21, 21, number(row(kBowmanPressureRow)));
   }
   profile_curves(index);
   screen.color(kWhite, kBlue);

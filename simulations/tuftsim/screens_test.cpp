@@ -27,7 +27,7 @@ struct Fixture {
 TEST(TuftsimScreens, WorkingDiagramShowsTheInputsOnly) {
   Fixture f;
   fill_control(f.program.data_sets(), 0);
-  f.program.tuftsim_show_diagram(1);
+  f.program.show_diagram(datasets::RunScreen::kWorking);
   const ScreenText shown = f.rig.now();
   EXPECT_EQ(shown.text(1, 15, 10), "GLOMERULAR");
   EXPECT_EQ(shown.colours(1, 15)->fg, 11);
@@ -60,7 +60,7 @@ TEST(TuftsimScreens, ResultsThenMoreDataThenTheProfiles) {
   Fixture f;
   fill_control(f.program.data_sets(), 0);
   f.rig.script({Snapshot(), Key(" "), Snapshot(), Key(" ")});
-  f.program.tuftsim_show_diagram(0);
+  f.program.show_diagram(datasets::RunScreen::kResults);
   const ScreenText first = f.rig.snapshot(0);
   EXPECT_EQ(first.text(4, 14, 8), "P= 57.7 ");
   EXPECT_EQ(first.text(6, 17, 7), "= 29.2 ");
@@ -89,7 +89,7 @@ TEST(TuftsimScreens, ProfileCurvesOfASetNeverSaved) {
   // All rows 0: the oncotic curve runs flat at y 98, the filtration curve at
   // y 124, both from x 107 to 207.
   Fixture f;
-  f.program.tuftsim_show_stored_diagram(1, 3);
+  f.program.show_stored_diagram(datasets::Side::kFirst, 3);
   const platform::Screen& s = f.screen();
   for (int x : {107, 150, 207}) {
     EXPECT_EQ(s.point(x, 98), 15) << x;
@@ -105,7 +105,7 @@ TEST(TuftsimScreens, ProfileCurvesFollowTheSegments) {
   Fixture f;
   datasets::DataSetTable& sets = f.program.data_sets();
   fill_control(sets, 0);
-  f.program.tuftsim_show_diagram(2);
+  f.program.show_diagram(datasets::RunScreen::kComparisonSide);
   const platform::Screen& s = f.screen();
   for (int j = 0; j <= kSegments; ++j) {
     const int segment = std::max(j, 1);
@@ -132,8 +132,8 @@ TEST(TuftsimScreens, SecondSideInGreyBesideTheFirst) {
   fill_control(sets, 6);
   sets.at(6, 1) = 150;
   sets.at(6, 9) = 12.5f;
-  f.program.tuftsim_show_diagram(2);
-  f.program.tuftsim_show_stored_diagram(2, 6);
+  f.program.show_diagram(datasets::RunScreen::kComparisonSide);
+  f.program.show_stored_diagram(datasets::Side::kSecond, 6);
   const ScreenText shown = f.rig.now();
   EXPECT_EQ(shown.text(1, 30, 11), "EXPT: Cntrl");
   EXPECT_EQ(shown.colours(1, 30)->fg, 7);
@@ -175,8 +175,8 @@ TEST(TuftsimScreens, LongValuesKeepABlankBeforeTheirNeighbours) {
   fill_control(sets, 1);
   sets.at(1, 8) = 1003.7f;
   sets.at(1, 3) = 48.5f;
-  f.program.tuftsim_show_diagram(2);
-  f.program.tuftsim_show_stored_diagram(2, 1);
+  f.program.show_diagram(datasets::RunScreen::kComparisonSide);
+  f.program.show_stored_diagram(datasets::Side::kSecond, 1);
   const ScreenText shown = f.rig.now();
   EXPECT_EQ(shown.text(10, 28, 12), " 1003.7 48.5");
   EXPECT_EQ(shown.text(11, 28, 12), " 1003.7 48.5");
@@ -186,8 +186,8 @@ TEST(TuftsimScreens, LongValuesKeepABlankBeforeTheirNeighbours) {
   // Filtration coefficients of four digits on the first side.
   EXPECT_EQ(shown.text(18, 15, 11), "Kf=9.1 9.1 ");
   sets.at(0, 9) = 16.8f;
-  f.program.tuftsim_show_diagram(2);
-  f.program.tuftsim_show_stored_diagram(2, 1);
+  f.program.show_diagram(datasets::RunScreen::kComparisonSide);
+  f.program.show_stored_diagram(datasets::Side::kSecond, 1);
   EXPECT_EQ(f.rig.text(18, 15, 12), "Kf=16.8 9.1 ");
   EXPECT_EQ(f.rig.colours(18, 23)->fg, 7);
 }
@@ -196,7 +196,7 @@ TEST(TuftsimScreens, IntroductionPages) {
   Fixture f;
   f.rig.script(
       {Snapshot(), Key(" "), Snapshot(), Key(" "), Snapshot(), Key(" "), Snapshot(), Key(" "), Snapshot(), Key(" ")});
-  f.program.tuftsim_show_introduction();
+  f.program.show_introduction();
   const ScreenText title = f.rig.snapshot(0);
   EXPECT_EQ(title.text(5, 10, 20), "GLOMERULAR CAPILLARY");
   EXPECT_EQ(title.colours(5, 10)->fg, 14);

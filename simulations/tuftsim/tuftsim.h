@@ -15,8 +15,9 @@
 #include "platform/machine.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
-#include "simulations/datasets/run_cycle.h"
+#include "simulations/run_cycle/run_cycle.h"
 #include "simulations/tuftsim/model.h"
+#include "simulations/tuftsim/rows.h"
 
 namespace tuftsim {
 
@@ -24,30 +25,28 @@ namespace tuftsim {
 std::span<const dialogs::Page> introduction_pages();
 
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
-inline constexpr int kRows = 31;
 
-class Tuftsim : public datasets::NephronSimulation {
+class Tuftsim : public run_cycle::NephronSimulation {
  public:
   explicit Tuftsim(platform::Machine& machine);
   ~Tuftsim() override = default;
 
-  void tuftsim_show_introduction();
+  void show_introduction() override;
   // which: 1 resets and asks all four inputs; 2 pressure, 3 afferent
   // resistance, 4 efferent resistance, 5 filtration coefficient.
-  void tuftsim_ask_parameters(float& which);
-  void tuftsim_change_parameters() { change_parameters(); }
+  void ask_parameters(float& which) override;
   void store_results() override;
 
-  // The result screen. mode 1: the inputs and "WORKING.."; mode 0: the
-  // results, "<MORE DATA>", the profiles and the continue prompt; mode 2:
-  // results and profiles at once under "EXPT:Current" (a comparison's first
-  // side).
-  void tuftsim_show_diagram(float mode);
-  // side 1: the whole screen of a stored set; side 2: its values and
-  // profiles in colour 7 over a screen already drawn. Neither waits.
-  void tuftsim_show_stored_diagram(float side, float set);
+  // The result screen of the current run. kWorking: the inputs and
+  // "WORKING.."; kResults: the results, "<MORE DATA>", the profiles and the
+  // continue prompt; kComparisonSide: results and profiles at once under
+  // "EXPT:Current".
+  void show_diagram(datasets::RunScreen form);
+  // The first side: the whole screen of a stored set; the second: its values
+  // and profiles in colour 7 over a screen already drawn. Neither waits.
+  void show_stored_diagram(datasets::Side side, int set);
   // The second set over the first side, then the continue prompt.
-  void tuftsim_show_comparison();
+  void show_comparison();
 
   TuftsimModel& model() { return model_; }
   const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
@@ -65,12 +64,10 @@ class Tuftsim : public datasets::NephronSimulation {
 
  private:
   void read_data_lists() override;
-  void show_introduction() override { tuftsim_show_introduction(); }
-  void ask_parameters(float& which) override { tuftsim_ask_parameters(which); }
   float& failure_code() override { return model_.failure_code; }
-  void store_inputs() override;  // rows 1, 5, 6 and 9 of set 0
-  void show_working() override { tuftsim_show_diagram(1); }
-  void show_results() override { tuftsim_show_diagram(0); }
+  void store_inputs() override;  // the input rows of set 0
+  void show_working() override { show_diagram(datasets::RunScreen::kWorking); }
+  void show_results() override { show_diagram(datasets::RunScreen::kResults); }
   datasets::DataSetProgram data_set_program() override;
 
   // Pieces of the result screen (screens.cpp).
@@ -90,8 +87,8 @@ class Tuftsim : public datasets::NephronSimulation {
   dialogs::ItemTexts data_set_names_{};
   std::uint16_t membrane_line_style_ = 0;
   dialogs::BoxCoords box_coords_{};
-  float first_set_ = 0;
-  float second_set_ = 0;
+  int first_set_ = 0;
+  int second_set_ = 0;
   // The inputs besides the pressure (which lives in the model).
   float afferent_resistance_percent_ = 100;
   float efferent_resistance_percent_ = 100;

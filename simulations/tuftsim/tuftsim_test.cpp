@@ -17,45 +17,6 @@ void succeed(TuftsimModel& m, int) {
   m.bowman_pressure = 14.55f;
 }
 
-TEST(TuftsimCycle, FailurePagesLeadToTheChangeMenu) {
-  struct Case {
-    int code;
-    std::vector<std::string> lines;  // from row 3, column 6
-  };
-  const std::vector<Case> cases = {
-      {1,
-       {"I'm having trouble calculating", "", "pressures and flows consistent", "", "with your values. -- Perhaps if",
-        "", "you chose slightly different ", "", "values, I could try again."}},
-      {2,
-       {"", "Not enough flow is entering", "", "the proximal tubule to supply", "", "reabsorptive mechanisms.", "",
-        "So -- Reabsorption has stopped!", ""}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("code " + std::to_string(c.code));
-    Rig rig;
-    ScriptedTuftsim program(rig.machine());
-    program.results = [&c](TuftsimModel& m, int) { m.failure_code = static_cast<float>(c.code); };
-    rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot()).inputs);
-    EXPECT_THROW(program.main(), platform::InputEnded);  // the script ends in the change menu
-
-    const ScreenText page = rig.snapshot(0);
-    for (std::size_t i = 0; i < 11; ++i) {
-      const int row = 3 + static_cast<int>(i);
-      const std::string expected = i < c.lines.size() ? c.lines[i] : "";
-      EXPECT_EQ(page.text(row, 6, 33), expected + std::string(33 - expected.size(), ' ')) << "row " << row;
-    }
-    EXPECT_EQ(page.text(25, 14, 10), "<CONTINUE>");
-    const ScreenText change = rig.snapshot(1);
-    EXPECT_NE(change.row(2).find("CHANGE"), std::string::npos) << change.row(2);
-    EXPECT_EQ(change.text(4, 5, 19), "<ARTERIAL PRESSURE>");
-    EXPECT_EQ(change.text(12, 6, 15), "RUN MODEL again");
-    // Nothing but the inputs reached set 0.
-    EXPECT_EQ(program.data_sets().at(0, 1), 100);
-    EXPECT_EQ(program.data_sets().at(0, 9), 9.1f);
-    for (int row : {2, 3, 4, 7, 8, 10, 11, 12, 31}) EXPECT_EQ(program.data_sets().at(0, row), 0) << row;
-  }
-}
-
 TEST(TuftsimCycle, TooLowAPressureStopsTheRealModelWithPageTwo) {
   Rig rig;
   ScriptedTuftsim program(rig.machine());  // the real model
@@ -246,7 +207,7 @@ TEST(TuftsimParameters, LimitsAndMessages) {
     if (!c.message.empty()) script = (Script{} + script + Snapshot() + Key(" ") + Snapshot() + entry(control)).inputs;
     rig.script(script);
     float which = static_cast<float>(c.which);
-    program.tuftsim_ask_parameters(which);
+    program.ask_parameters(which);
     EXPECT_FALSE(rig.script_left());
 
     const float expected = c.message.empty() ? platform::text_value(c.typed) : platform::text_value(control);
@@ -283,7 +244,7 @@ TEST(TuftsimParameters, FirstDialogAsksAllFourOnOneScreenAndZeroKeepsTheValue) {
   // A 0 and an empty entry both keep the default.
   rig.script((Script{} + entry("0") + entry("150") + Key(kEnter) + Snapshot() + entry("0")).inputs);
   float which = 1;
-  program.tuftsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(program.model().arterial_pressure, 100);
   EXPECT_EQ(program.afferent_resistance_percent(), 150);
   EXPECT_EQ(program.efferent_resistance_percent(), 100);
@@ -310,7 +271,7 @@ TEST(TuftsimParameters, ARefusedSingleQuestionKeepsTheRefusedValueForAnEmptyEntr
   program.start_up();
   rig.script((Script{} + entry("19") + Key(" ") + Key(kEnter) + Snapshot() + Key(" ") + entry("25")).inputs);
   float which = 3;
-  program.tuftsim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(program.afferent_resistance_percent(), 25);
   EXPECT_EQ(rig.snapshot(0).text(2, 1, 35), "The arteriole is maximally dilated!");
 }

@@ -2,18 +2,19 @@
 // handlers of its options menu.
 #include <algorithm>
 
-#include "platform/numbers.h"
 #include "simulations/wholesim/screens.h"
 
 namespace wholesim {
 
+using datasets::Side;
+
 // ------------------------------------------------------------ stored sets
 
 template <typename WholeScreen, typename SecondSide>
-void WholesimScreens::stored_screen(float side, float set, WholeScreen whole, SecondSide second) {
-  // Set indices arrive as singles; they are taken to the nearest set.
-  const int index = std::clamp(platform::round_half_even(set), 0, data_sets_.sets() - 1);
-  if (side == 2.0f) {
+void WholesimScreens::stored_screen(Side side, int set, WholeScreen whole, SecondSide second) {
+  // A set outside the table is taken to the nearest one.
+  const int index = std::clamp(set, 0, data_sets_.sets() - 1);
+  if (side == Side::kSecond) {
     painter_.second_side_header(data_set_labels_[index]);
     second(index);
   } else {
@@ -23,30 +24,30 @@ void WholesimScreens::stored_screen(float side, float set, WholeScreen whole, Se
   }
 }
 
-void WholesimScreens::wholesim_show_stored_total_nephron(float side, float set) {
+void WholesimScreens::show_stored_total_nephron(Side side, int set) {
   stored_screen(
       side, set, [this](int s) { painter_.total_nephron(s, true); },
       [this](int s) { painter_.total_nephron_second(s); });
 }
 
-void WholesimScreens::wholesim_show_stored_glomerular_capillary(float side, float set) {
+void WholesimScreens::show_stored_glomerular_capillary(Side side, int set) {
   stored_screen(
       side, set, [this](int s) { painter_.glomerular_capillary(s, Twin::kStoredSet); },
       [this](int s) { painter_.glomerular_capillary_second(s); });
 }
 
-void WholesimScreens::wholesim_show_stored_proximal_tubule(float side, float set) {
+void WholesimScreens::show_stored_proximal_tubule(Side side, int set) {
   stored_screen(
       side, set, [this](int s) { painter_.proximal_tubule(s, Twin::kStoredSet); },
       [this](int s) { painter_.proximal_tubule_second(s); });
 }
 
-void WholesimScreens::wholesim_show_stored_distal_nephron(float side, float set) {
+void WholesimScreens::show_stored_distal_nephron(Side side, int set) {
   stored_screen(
       side, set, [this](int s) { painter_.distal_nephron(s); }, [this](int s) { painter_.distal_nephron_second(s); });
 }
 
-void WholesimScreens::wholesim_show_stored_collecting_duct(float side, float set) {
+void WholesimScreens::show_stored_collecting_duct(Side side, int set) {
   stored_screen(
       side, set, [this](int s) { painter_.collecting_duct(s, Twin::kStoredSet); },
       [this](int s) { painter_.collecting_duct_second(s); });
@@ -54,8 +55,8 @@ void WholesimScreens::wholesim_show_stored_collecting_duct(float side, float set
 
 // ------------------------------------------------------------ comparison
 
-void WholesimScreens::wholesim_show_comparison(float first_set, float second_set, float& options_choice) {
-  wholesim_show_stored_total_nephron(2, second_set);
+void WholesimScreens::show_comparison(int first_set, int second_set, float& options_choice) {
+  show_stored_total_nephron(Side::kSecond, second_set);
   dialogs::wait_continue_click(machine_, 1);
   for (;;) {
     choose_view(options_choice);
@@ -64,27 +65,27 @@ void WholesimScreens::wholesim_show_comparison(float first_set, float second_set
       case View::kGlomerularCapillary:
         // The glomerular screens follow the current ADH input, not the sets'.
         if (glomerular_screen_predicted()) {
-          wholesim_show_stored_glomerular_capillary(1, first_set);
-          wholesim_show_stored_glomerular_capillary(2, second_set);
+          show_stored_glomerular_capillary(Side::kFirst, first_set);
+          show_stored_glomerular_capillary(Side::kSecond, second_set);
         } else {
           show_model_limitation();
         }
         break;
       case View::kProximalTubule:
-        wholesim_show_stored_proximal_tubule(1, first_set);
-        wholesim_show_stored_proximal_tubule(2, second_set);
+        show_stored_proximal_tubule(Side::kFirst, first_set);
+        show_stored_proximal_tubule(Side::kSecond, second_set);
         break;
       case View::kDistalNephron:
-        wholesim_show_stored_distal_nephron(1, first_set);
-        wholesim_show_stored_distal_nephron(2, second_set);
+        show_stored_distal_nephron(Side::kFirst, first_set);
+        show_stored_distal_nephron(Side::kSecond, second_set);
         break;
       case View::kCollectingDuct:
-        wholesim_show_stored_collecting_duct(1, first_set);
-        wholesim_show_stored_collecting_duct(2, second_set);
+        show_stored_collecting_duct(Side::kFirst, first_set);
+        show_stored_collecting_duct(Side::kSecond, second_set);
         break;
       case View::kTotalNephron:
-        wholesim_show_stored_total_nephron(1, first_set);
-        wholesim_show_stored_total_nephron(2, second_set);
+        show_stored_total_nephron(Side::kFirst, first_set);
+        show_stored_total_nephron(Side::kSecond, second_set);
         break;
       case View::kMoreOptions: return;
     }
@@ -96,13 +97,13 @@ void WholesimScreens::wholesim_show_comparison(float first_set, float second_set
 
 datasets::DataSetProgram WholesimScreens::data_set_program() {
   datasets::DataSetProgram program;
-  program.rows = 46;
+  program.rows = kRows;
   program.item_text = &item_text_;
   program.set_names = &data_set_names_;
-  program.show_current_side = [this] { wholesim_show_total_nephron(2); };
-  program.show_stored_side = [this](int set) { wholesim_show_stored_total_nephron(1, static_cast<float>(set)); };
+  program.show_current_side = [this] { show_total_nephron(datasets::RunScreen::kComparisonSide); };
+  program.show_stored_side = [this](int set) { show_stored_total_nephron(Side::kFirst, set); };
   program.show_comparison = [this](int first, int second, float& options_choice) {
-    wholesim_show_comparison(static_cast<float>(first), static_cast<float>(second), options_choice);
+    show_comparison(first, second, options_choice);
   };
   return program;
 }

@@ -27,9 +27,9 @@ struct Bounds : ::testing::Test {
 
   float run(float pressure, float aldosterone, float adh, float nerve, float renin) {
     set_inputs(model, pressure, aldosterone, adh, nerve, renin);
-    model.wholesim_init_model_constants();
+    model.init_model_constants();
     model.failure_code = 0.0f;
-    model.wholesim_run_model();
+    model.run_model();
     return model.failure_code;
   }
 };
@@ -196,7 +196,8 @@ TEST_F(Bounds, OnlyTheDistalNephronsDuctLeavesOnAnEarlierFailure) {
   const WholesimModel after_control = model;
   for (bool distal_copy : {false, true}) {
     model = after_control;
-    model.options = distal_copy ? nephron::tailsim_options() : nephron::wholesim_options();
+    // The distal nephron's options against the total nephron's own.
+    if (distal_copy) model.options = {.uses_perfusion_pressure = true, .duct_leaves_on_failure_code = true};
     model.failure_code = 1.0f;   // as a network solve before the duct leaves it
     model.urine_sodium = -1.0f;  // stays so when the urine is not worked out
     model.counts = {};
@@ -272,7 +273,7 @@ TEST_F(Bounds, ARunAtControlAcrossMidnightSucceeds) {
 // not reach the network). The benchmark scans a finer grid near the inputs
 // where the feedback starts to oscillate.
 TEST_F(Bounds, ConvergingFeedbackRunsStayFarBelowTheRoundLimit) {
-  const float limit = nephron::wholesim_options().feedback_round_limit;
+  const float limit = model.options.feedback_round_limit;
   long largest = 0;
   int oscillating = 0;
   for (float pressure : {50.0f, 80.0f, 100.0f, 150.0f, 200.0f}) {

@@ -8,13 +8,20 @@
 #include "simulations/nephron/constants.h"
 
 namespace wholesim {
+namespace {
+
+// Only the total nephron shows the efferent plasma flow and the scaled
+// proximal outflow.
+constexpr nephron::NephronOptions kOptions{.writes_efferent_and_proximal_flows = true};
+
+}  // namespace
 
 WholesimModel::WholesimModel(std::function<double()> time_of_day)
-    : nephron::DuctModel(nephron::wholesim_options(), std::move(time_of_day)) {}
+    : nephron::DuctModel(kOptions, std::move(time_of_day)) {}
 
-void WholesimModel::wholesim_init_model_constants() { duct_init_model_constants(); }
+void WholesimModel::init_model_constants() { duct_init_model_constants(); }
 
-void WholesimModel::wholesim_set_model_parameters() {
+void WholesimModel::set_model_parameters() {
   set_transport_coefficients();
   afferent_resistance = 0.1f;
   feedback_target_flow = 18.5f;
@@ -27,13 +34,13 @@ void WholesimModel::wholesim_set_model_parameters() {
   if (na_h_exchange_capacity > 700.0f) na_h_exchange_capacity = 700.0f;
 }
 
-void WholesimModel::wholesim_run_model() {
+void WholesimModel::run_model() {
   counts = {};
   run_start_time = clock_whole_seconds();
   mean_capillary_protein = plasma_protein;
   flow_unknowns[2] = filtration_rate;
   flow_unknowns[3] = feedback_target_flow;
-  wholesim_set_model_parameters();
+  set_model_parameters();
   autoregulate_afferent();
 
   kidney_plasma_flow = (1.0f - hematocrit) * flow_unknowns[1] * 2.4f;
@@ -83,6 +90,16 @@ void WholesimModel::wholesim_run_model() {
   }
 }
 
+float aldosterone_factor_of(float aldosterone_percent) {
+  // The cap tests the percentage, not the product.
+  if (aldosterone_percent > 235.0f) return 18.8f;
+  return aldosterone_percent * 8.0f / 100.0f;
+}
+
+float nerve_factor_of(float nerve_activity_percent) { return nerve_activity_percent / 100.0f; }
+
+float renin_factor_of(float renin_percent) { return renin_percent * 2.0f / 100.0f; }
+
 void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent, float adh_percent,
                 float nerve_activity_percent, float renin_percent) {
   model.arterial_pressure = arterial_pressure;
@@ -90,11 +107,10 @@ void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone
   model.adh_percent = adh_percent;
   model.nerve_activity_percent = nerve_activity_percent;
   model.renin_percent = renin_percent;
-  model.aldosterone_factor = aldosterone_percent * 8.0f / 100.0f;
-  if (aldosterone_percent > 235.0f) model.aldosterone_factor = 18.8f;
+  model.aldosterone_factor = aldosterone_factor_of(aldosterone_percent);
   model.adh_factor = nephron::adh_factor_of(adh_percent);
-  model.nerve_factor = nerve_activity_percent / 100.0f;
-  model.renin_factor = renin_percent * 2.0f / 100.0f;
+  model.nerve_factor = nerve_factor_of(nerve_activity_percent);
+  model.renin_factor = renin_factor_of(renin_percent);
 }
 
 float round_difference(float first, float second, float decimals) {

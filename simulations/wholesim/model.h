@@ -1,8 +1,8 @@
 // The total-nephron model: the shared nephron model with tubuloglomerular
 // feedback and the medullary collecting duct, driven by the five inputs of the
 // parameter dialog. The parameter dialog writes the inputs and their factors;
-// the main program calls wholesim_init_model_constants, sets failure_code to 0,
-// calls wholesim_run_model and reads the results (members of NephronModel:
+// the main program calls init_model_constants, sets failure_code to 0,
+// calls run_model and reads the results (members of NephronModel:
 // kidney_plasma_flow, kidney_urine_flow, urine_sodium, urine_potassium,
 // urine_urea, urine_osmolality, glomerular_pressure, oncotic_pressure,
 // kidney_efferent_plasma_flow, peritubular_pressure, bowman_pressure,
@@ -25,9 +25,9 @@ class WholesimModel : public nephron::DuctModel {
   // in the program, a fake clock in tests).
   explicit WholesimModel(std::function<double()> time_of_day);
 
-  void wholesim_init_model_constants();
-  void wholesim_set_model_parameters();
-  void wholesim_run_model();
+  void init_model_constants();
+  void set_model_parameters();
+  void run_model();
 
   // --- inputs, as the parameter dialog leaves them (control 100 each);
   // arterial_pressure is the network's own input in NephronModel, the
@@ -43,8 +43,14 @@ class WholesimModel : public nephron::DuctModel {
   float efferent_resistance_percent = 0;
 };
 
-// The factors of the parameter dialog for one set of inputs (the dialog's
-// own formulas); for tests, benchmarks and callers that set inputs directly.
+// The factors the model reads, from the dialog's inputs (percentages of
+// control); the dialog derives them through these, and so does set_inputs.
+float aldosterone_factor_of(float aldosterone_percent);  // 8 at control, 18.8 above 235 %
+float nerve_factor_of(float nerve_activity_percent);     // 1 at control
+float renin_factor_of(float renin_percent);              // 2 at control
+
+// The inputs and their factors, as the parameter dialog leaves them; for
+// tests, benchmarks and callers that set inputs directly.
 void set_inputs(WholesimModel& model, float arterial_pressure, float aldosterone_percent, float adh_percent,
                 float nerve_activity_percent, float renin_percent);
 

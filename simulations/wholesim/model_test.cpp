@@ -25,22 +25,22 @@ struct Wholesim : ::testing::Test {
 
   float run(Inputs in) {
     set_inputs(model, in.pressure, in.aldosterone, in.adh, in.nerve, in.renin);
-    model.wholesim_init_model_constants();
+    model.init_model_constants();
     model.failure_code = 0.0f;
-    model.wholesim_run_model();
+    model.run_model();
     return model.failure_code;
   }
   // Ready for a single solve of the network, as the driver leaves it before
   // the feedback.
   void prepare_solve(Inputs in = {100, 100, 100, 100, 100}) {
     set_inputs(model, in.pressure, in.aldosterone, in.adh, in.nerve, in.renin);
-    model.wholesim_init_model_constants();
+    model.init_model_constants();
     model.failure_code = 0.0f;
     model.run_start_time = model.clock_whole_seconds();
     model.mean_capillary_protein = model.plasma_protein;
     model.flow_unknowns[2] = model.filtration_rate;
     model.flow_unknowns[3] = model.feedback_target_flow;
-    model.wholesim_set_model_parameters();
+    model.set_model_parameters();
     model.counts = {};
   }
   // The classification rules, read from the model's own outcome.
@@ -59,6 +59,20 @@ struct Wholesim : ::testing::Test {
 };
 
 constexpr Inputs control{100, 100, 100, 100, 100};
+
+// The dialog's factors: the aldosterone cap tests the percentage, so 235 %
+// still gives the product and anything above it the cap.
+TEST(WholesimFactors, OfTheInputs) {
+  EXPECT_EQ(aldosterone_factor_of(100.0f), 8.0f);
+  EXPECT_EQ(aldosterone_factor_of(50.0f), 4.0f);
+  EXPECT_EQ(aldosterone_factor_of(235.0f), 235.0f * 8.0f / 100.0f);
+  EXPECT_EQ(aldosterone_factor_of(235.5f), 18.8f);
+  EXPECT_EQ(aldosterone_factor_of(1000.0f), 18.8f);
+  EXPECT_EQ(nerve_factor_of(100.0f), 1.0f);
+  EXPECT_EQ(nerve_factor_of(250.0f), 2.5f);
+  EXPECT_EQ(renin_factor_of(100.0f), 2.0f);
+  EXPECT_EQ(renin_factor_of(300.0f), 6.0f);
+}
 
 TEST_F(Wholesim, FailureCodesOfInputCombinations) {
   struct Case {
@@ -192,8 +206,8 @@ TEST_F(Wholesim, TheCollectingDuctCarriesOverBetweenRuns) {
   other.level_driving_pressure = first.level_driving_pressure;
   for (int i = 5; i <= 8; ++i) other.flow_unknowns[i] = first.flow_unknowns[i];
   set_inputs(other, 100, 100, 100, 100, 100);
-  other.wholesim_init_model_constants();
-  other.wholesim_run_model();
+  other.init_model_constants();
+  other.run_model();
   EXPECT_EQ(other.kidney_urine_flow, model.kidney_urine_flow);
 }
 
@@ -225,23 +239,23 @@ TEST_F(Wholesim, AldosteroneAboveTheCapActsAsTheCap) {
   const WholesimModel at_cap = model;
   WholesimModel fresh{[this] { return now; }};
   set_inputs(fresh, 100, 300, 100, 100, 100);
-  fresh.wholesim_init_model_constants();
-  fresh.wholesim_run_model();
+  fresh.init_model_constants();
+  fresh.run_model();
   EXPECT_EQ(fresh.failure_code, at_cap.failure_code);
   WholesimModel fresh_cap{[this] { return now; }};
   set_inputs(fresh_cap, 100, 235, 100, 100, 100);
-  fresh_cap.wholesim_init_model_constants();
-  fresh_cap.wholesim_run_model();
+  fresh_cap.init_model_constants();
+  fresh_cap.run_model();
   EXPECT_EQ(fresh.kidney_urine_flow, fresh_cap.kidney_urine_flow);
   EXPECT_EQ(fresh.urine_sodium, fresh_cap.urine_sodium);
 }
 
 TEST_F(Wholesim, ADivisionByZeroEndsAsAFailure) {
   set_inputs(model, 100, 100, 100, 100, 100);
-  model.wholesim_init_model_constants();
+  model.init_model_constants();
   model.filtration_coefficient = 0.0f;  // every flow becomes not-a-number
   model.failure_code = 0.0f;
-  model.wholesim_run_model();
+  model.run_model();
   EXPECT_NE(model.failure_code, 0.0f);
 }
 

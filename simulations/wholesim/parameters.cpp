@@ -41,11 +41,7 @@ const dialogs::InputRow<Wholesim> Wholesim::kInputs[] = {
     {kAldosteronePrompt, " (Cntrl = 100)", 4, 14,
      [](Wholesim& w) -> float& { return w.model_.aldosterone_percent; },
      {20, kAldosteroneLow}, {1000, kAldosteroneHigh}, false, nullptr, nullptr,
-     [](Wholesim& w) {
-       WholesimModel& m = w.model_;
-       m.aldosterone_factor = m.aldosterone_percent * 8 / 100;
-       if (m.aldosterone_percent > 235) m.aldosterone_factor = 18.8f;
-     }},
+     [](Wholesim& w) { w.model_.aldosterone_factor = aldosterone_factor_of(w.model_.aldosterone_percent); }},
     {kAdhPrompt, "(Cntrl = 100)", 8, 30,
      [](Wholesim& w) -> float& { return w.model_.adh_percent; },
      {1, kAdhLow}, {410, kAdhHigh}, false, nullptr, nullptr,
@@ -59,17 +55,17 @@ const dialogs::InputRow<Wholesim> Wholesim::kInputs[] = {
     {kNervePrompt, " (Cntrl = 100)", 11, 35,
      [](Wholesim& w) -> float& { return w.model_.nerve_activity_percent; },
      {1, kNerveLow}, {7, kNerveHigh}, false,
-     [](Wholesim& w) { return w.model_.nerve_factor = w.model_.nerve_activity_percent / 100; },
+     [](Wholesim& w) { return w.model_.nerve_factor = nerve_factor_of(w.model_.nerve_activity_percent); },
      [](Wholesim& w) { return w.model_.nerve_factor * 100.0f; }},
     {kReninPrompt, " (Cntrl=100)", 14, 36,
      [](Wholesim& w) -> float& { return w.model_.renin_percent; },
      {0, kReninLow, true}, {1000, kReninHigh}, false, nullptr, nullptr,
-     [](Wholesim& w) { w.model_.renin_factor = w.model_.renin_percent * 2 / 100; }},
+     [](Wholesim& w) { w.model_.renin_factor = renin_factor_of(w.model_.renin_percent); }},
 };
 // clang-format on
 
-void Wholesim::wholesim_ask_parameters(float& which) {
-  if (platform::round_half_even(which) == 1) {
+void Wholesim::ask_parameters(float& which) {
+  if (platform::round_half_even(which) == run_cycle::kAllInputs) {
     model_.arterial_pressure = 100;
     model_.aldosterone_percent = 100;
     model_.adh_percent = 100;

@@ -77,7 +77,7 @@ TEST(WholesimParameters, EveryLimitAtBothEdges) {
     if (c.which == 4 && final_value != 100) script.push_back(Key(" "));
     rig.script(script);
     float which = static_cast<float>(c.which);
-    program.wholesim_ask_parameters(which);
+    program.ask_parameters(which);
     EXPECT_FALSE(rig.script_left());
     EXPECT_EQ(input_value(program.model(), c.which), final_value);
     if (!refused) continue;
@@ -122,7 +122,7 @@ TEST(WholesimParameters, FactorsAndCaps) {
     if (c.which == 4 && std::string(c.typed) != "100") script.push_back(Key(" "));
     rig.script(script);
     float which = static_cast<float>(c.which);
-    program.wholesim_ask_parameters(which);
+    program.ask_parameters(which);
     EXPECT_EQ(program.model().*c.factor, c.expected);
     EXPECT_FALSE(rig.script_left());
   }
@@ -137,7 +137,7 @@ TEST(WholesimParameters, FirstDialogLayout) {
   script.insert(script.begin() + 4, Snapshot());  // waiting at the renin entry
   rig.script(script);
   float which = 1;
-  program.wholesim_ask_parameters(which);
+  program.ask_parameters(which);
   const ScreenText shown = rig.snapshot(0);
   EXPECT_EQ(shown.rows(1, 16),
             "Mean Arterial Pressure (mmHg)?\n"
@@ -179,7 +179,7 @@ TEST(WholesimParameters, RefusedAldosteroneInTheFirstDialogKeepsThePressureLines
   for (int i = 0; i < 3; ++i) script.push_back(Key(kEnter));
   rig.script(script);
   float which = 1;
-  program.wholesim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(program.model().aldosterone_percent, 300);
   EXPECT_EQ(program.model().arterial_pressure, 120);
   const ScreenText message = rig.snapshot(0);
@@ -251,7 +251,7 @@ TEST(WholesimParameters, FirstDialogRefusalsClearFromTheirBlock) {
     for (int i = c.position + 1; i < 5; ++i) script.push_back(Key(kEnter));
     rig.script(script);
     float which = 1;
-    program.wholesim_ask_parameters(which);
+    program.ask_parameters(which);
     EXPECT_FALSE(rig.script_left());
 
     const ScreenText message = rig.snapshot(0);
@@ -283,7 +283,7 @@ TEST(WholesimParameters, AdhAwayFromControlShowsTheNoticeThenTheNervePromptAlone
   script.push_back(Key(kEnter));
   rig.script(script);
   float which = 1;
-  program.wholesim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_NE(rig.snapshot(0).rows(1, 25).find("MODEL LIMITATION"), std::string::npos) << rig.snapshot(0).rows(1, 25);
   const ScreenText nerve = rig.snapshot(1);
   for (int r = 1; r <= 10; ++r) EXPECT_EQ(nerve.row(r), std::string(40, ' ')) << r;
@@ -296,7 +296,7 @@ TEST(WholesimParameters, AdhAtControlShowsNoNotice) {
   Wholesim program(rig.machine());
   rig.script({Key(kEnter), Key(kEnter), Key(kEnter), Snapshot(), Key(kEnter), Key(kEnter)});
   float which = 1;
-  program.wholesim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(rig.snapshot(0).text(8, 1, 29), "Plasma ADH level (% Control)?");
   EXPECT_EQ(rig.snapshot(0).text(11, 1, 20), "Renal nerve activity");
 }
@@ -319,7 +319,7 @@ TEST(WholesimParameters, ChangeMenuAsksOneInputWithItsCurrentValue) {
   for (int i = 0; i < 5; ++i) script.push_back(Key(kDown));
   script.push_back(Key(kEnter));
   rig.script(script);
-  program.wholesim_change_parameters();
+  program.change_parameters();
   EXPECT_FALSE(rig.script_left());
   EXPECT_EQ(program.model().renin_percent, 250);
   EXPECT_EQ(program.model().renin_factor, 5);
@@ -352,7 +352,7 @@ TEST(WholesimParameters, AMessageCoversALongCurrentValue) {
   append(script, entry("100"));
   rig.script(script);
   float which = 3;
-  program.wholesim_ask_parameters(which);
+  program.ask_parameters(which);
   const ScreenText shown = rig.snapshot(0);
   const auto full = [](std::string line) { return line + std::string(40 - line.size(), ' '); };
   EXPECT_EQ(shown.row(3), full("That's a bit lower than what we would"));
@@ -369,7 +369,7 @@ TEST(WholesimParameters, ChangeMenuAfterAFailedRunIsTitledChange) {
   for (int i = 0; i < 5; ++i) script.push_back(Key(kDown));
   script.push_back(Key(kEnter));
   rig.script(script);
-  program.wholesim_change_parameters();
+  program.change_parameters();
   const std::string title_row = rig.snapshot(0).row(2);
   EXPECT_NE(title_row.find("CHANGE"), std::string::npos) << title_row;
   EXPECT_EQ(title_row.find("OPTIONS"), std::string::npos) << title_row;
@@ -383,7 +383,7 @@ TEST(WholesimParameters, NerveActivityShowsItsFactorAsCurrentValue) {
   program.model().nerve_factor = 2.5f;
   rig.script({Snapshot(), Key(kEnter)});
   float which = 5;
-  program.wholesim_ask_parameters(which);
+  program.ask_parameters(which);
   EXPECT_EQ(rig.snapshot(0).text(3, 1, 22), "(Current value:  250 )");
   EXPECT_EQ(program.model().nerve_factor, 2.5f);
 }

@@ -35,7 +35,7 @@ dialogs::CellValue ResultPainter::value(int set, int row, ValueForm form) const 
 dialogs::CellValue ResultPainter::urine_value(int set, int row, ValueForm form) const {
   // The model does not predict sodium and potassium excretion unless ADH is
   // at control.
-  if (at(set, 3) != 100.0f) return dialogs::CellValue(std::string(kNotPredicted));
+  if (at(set, kAdhRow) != 100.0f) return dialogs::CellValue(std::string(kNotPredicted));
   return value(set, row, form);
 }
 
@@ -95,12 +95,12 @@ void ResultPainter::total_nephron(int set, bool with_values) {
   screen_.line(8, 49, 64, 49, kLightCyan);
 
   screen_.color(kLightGrey, kBlue);
-  cells_.value(4, 5, value(set, 1), {{4, 1, "Part="}}, kConditionsEdge);
+  cells_.value(4, 5, value(set, kArterialPressureRow), {{4, 1, "Part="}}, kConditionsEdge);
   cells_.text(4, 10, "mmHg");
-  cells_.value(8, 8, value(set, 2), {{8, 1, "[ALDO]="}}, kConditionsEdge);
-  cells_.value(10, 6, value(set, 3), {{10, 1, "[ADH]="}}, kConditionsEdge);
-  cells_.value(13, 9, value(set, 4), {{12, 1, "Nerve"}, {13, 1, "Activity="}}, kConditionsEdge);
-  cells_.value(16, 9, value(set, 5), {{15, 1, "Renin"}, {16, 1, "Activity="}}, kConditionsEdge);
+  cells_.value(8, 8, value(set, kAldosteroneRow), {{8, 1, "[ALDO]="}}, kConditionsEdge);
+  cells_.value(10, 6, value(set, kAdhRow), {{10, 1, "[ADH]="}}, kConditionsEdge);
+  cells_.value(13, 9, value(set, kNerveActivityRow), {{12, 1, "Nerve"}, {13, 1, "Activity="}}, kConditionsEdge);
+  cells_.value(16, 9, value(set, kReninActivityRow), {{15, 1, "Renin"}, {16, 1, "Activity="}}, kConditionsEdge);
 
   screen_.color(kLightCyan, kBlue);
   cells_.text(19, 2, "UNITS");
@@ -133,11 +133,14 @@ void ResultPainter::total_nephron(int set, bool with_values) {
     bool urine_ion;
   };
   constexpr Cell kCells[] = {
-      {4, 16, 6, "F=", false},       {5, 19, 7, "[Na]=", false},     {6, 18, 8, "[K]=", false},
-      {7, 21, 9, "[Urea]=", false},  {8, 20, 10, "[Osm]=", false},   {10, 16, 11, "F=", false},
-      {11, 19, 43, "[Na]=", false},  {12, 18, 44, "[K]=", false},    {13, 21, 45, "[Urea]=", false},
-      {14, 20, 46, "[Osm]=", false}, {16, 16, 12, "F=", false},      {17, 19, 13, "[Na]=", true},
-      {18, 18, 14, "[K]=", true},    {19, 21, 15, "[Urea]=", false}, {20, 20, 16, "[Osm]=", false}};
+      {4, 16, kArteryFlowRow, "F=", false},           {5, 19, kArterySodiumRow, "[Na]=", false},
+      {6, 18, kArteryPotassiumRow, "[K]=", false},    {7, 21, kArteryUreaRow, "[Urea]=", false},
+      {8, 20, kArteryOsmolalityRow, "[Osm]=", false}, {10, 16, kVeinFlowRow, "F=", false},
+      {11, 19, kVeinSodiumRow, "[Na]=", false},       {12, 18, kVeinPotassiumRow, "[K]=", false},
+      {13, 21, kVeinUreaRow, "[Urea]=", false},       {14, 20, kVeinOsmolalityRow, "[Osm]=", false},
+      {16, 16, kUrineFlowRow, "F=", false},           {17, 19, kUrineSodiumRow, "[Na]=", true},
+      {18, 18, kUrinePotassiumRow, "[K]=", true},     {19, 21, kUrineUreaRow, "[Urea]=", false},
+      {20, 20, kUrineOsmolalityRow, "[Osm]=", false}};
   for (const Cell& c : kCells) {
     cells_.value(c.screen_row, c.column, c.urine_ion ? urine_value(set, c.row) : value(set, c.row),
                  {{c.screen_row, 15, c.label}});
@@ -147,10 +150,10 @@ void ResultPainter::total_nephron(int set, bool with_values) {
 // The run conditions at the top of every detail screen, 15 on 1.
 void ResultPainter::conditions_header(int set) {
   screen_.color(kWhite, kBlue);
-  cells_.value(2, 29, value(set, 2), {{2, 1, "CONDITIONS (% Cntrl): [ALDO]="}});
-  cells_.value(4, 33, value(set, 3), {{4, 28, "[ADH]="}});
-  cells_.value(5, 9, value(set, 4), {{4, 1, "Nerve"}, {5, 1, "Activity="}});
-  cells_.value(5, 24, value(set, 5), {{4, 16, "Renin"}, {5, 16, "Activity="}});
+  cells_.value(2, 29, value(set, kAldosteroneRow), {{2, 1, "CONDITIONS (% Cntrl): [ALDO]="}});
+  cells_.value(4, 33, value(set, kAdhRow), {{4, 28, "[ADH]="}});
+  cells_.value(5, 9, value(set, kNerveActivityRow), {{4, 1, "Nerve"}, {5, 1, "Activity="}});
+  cells_.value(5, 24, value(set, kReninActivityRow), {{4, 16, "Renin"}, {5, 16, "Activity="}});
   screen_.line(1, 17, 168, 17, kWhite);
 }
 
@@ -227,24 +230,24 @@ void ResultPainter::glomerular_capillary(int set, Twin twin) {
   screen_.line(221, 141, 203, 184, kWhite);
   for (int y : {140, 141, 142}) screen_.line(105, y, 195, y, kWhite, kBarrierStyle);
 
-  cells_.value(13, 1, value(set, 1), {{12, 3, "P="}});
-  cells_.value(11, 6, value(set, 17, ValueForm::kWithoutSign), {{10, 6, "R="}});
-  cells_.value(11, 30, value(set, 18, ValueForm::kWithoutSign), {{10, 30, "R="}});
-  cells_.value(12, 17, value(set, 19), {{12, 16, "P="}});
-  cells_.value(15, 17, value(set, 20));
+  cells_.value(13, 1, value(set, kArterialPressureRow), {{12, 3, "P="}});
+  cells_.value(11, 6, value(set, kAfferentResistanceRow, ValueForm::kWithoutSign), {{10, 6, "R="}});
+  cells_.value(11, 30, value(set, kEfferentResistanceRow, ValueForm::kWithoutSign), {{10, 30, "R="}});
+  cells_.value(12, 17, value(set, kGlomerularPressureRow), {{12, 16, "P="}});
+  cells_.value(15, 17, value(set, kOncoticPressureRow));
   for (int y : {110, 112, 113}) screen_.line(113, y, 123, y, kWhite);  // pi
   for (int x : {116, 115, 121, 120}) screen_.line(x, 112, x, 118, kWhite);
   cells_.text(15, 17, "=");
-  cells_.value(13, 7, value(set, 6), {{13, 6, "F="}});
+  cells_.value(13, 7, value(set, kArteryFlowRow), {{13, 6, "F="}});
   if (twin == Twin::kCurrentRun) {
-    cells_.label_then_value(20, 14, "F=", value(set, 24));
-    cells_.label_then_value(21, 14, "P=", value(set, 23));
+    cells_.label_then_value(20, 14, "F=", value(set, kFiltrationRateRow));
+    cells_.label_then_value(21, 14, "P=", value(set, kBowmanPressureRow));
   } else {
-    cells_.value(20, 15, value(set, 24), {{20, 14, "F="}});
-    cells_.value(21, 15, value(set, 23), {{21, 14, "P="}});
+    cells_.value(20, 15, value(set, kFiltrationRateRow), {{20, 14, "F="}});
+    cells_.value(21, 15, value(set, kBowmanPressureRow), {{21, 14, "P="}});
   }
-  cells_.value(13, 35, value(set, 22), {{12, 37, "P="}});
-  cells_.value(13, 28, value(set, 21), {{13, 27, "F="}});
+  cells_.value(13, 35, value(set, kPeritubularPressureRow), {{12, 37, "P="}});
+  cells_.value(13, 28, value(set, kEfferentFlowRow), {{13, 27, "F="}});
 }
 
 void ResultPainter::proximal_tubule(int set, Twin twin) {
@@ -266,15 +269,15 @@ void ResultPainter::proximal_tubule(int set, Twin twin) {
   for (int k = 0; k <= 7; ++k) screen_.line(143 + k, 148 + k, 158 - k, 148 + k, kWhite);
 
   const int flow_row = twin == Twin::kCurrentRun ? 9 : 8;
-  cells_.value(flow_row, 2, value(set, 24), {{flow_row, 1, "F="}});
-  cells_.value(12, 3, value(set, 27), {{12, 1, "Na="}});
-  cells_.value(14, 2, value(set, 30), {{14, 1, "K="}});
-  cells_.value(flow_row, 31, value(set, 25), {{flow_row, 30, "F="}});
-  cells_.value(11, 32, value(set, 28), {{11, 30, "Na="}});
-  cells_.value(13, 31, value(set, 31), {{13, 30, "K="}});
-  cells_.value(14, 22, value(set, 26), {{14, 21, "F="}});
-  cells_.value(16, 23, value(set, 29), {{16, 21, "Na="}});
-  cells_.value(18, 22, value(set, 32), {{18, 21, "K="}});
+  cells_.value(flow_row, 2, value(set, kFiltrationRateRow), {{flow_row, 1, "F="}});
+  cells_.value(12, 3, value(set, kFilteredSodiumRow), {{12, 1, "Na="}});
+  cells_.value(14, 2, value(set, kFilteredPotassiumRow), {{14, 1, "K="}});
+  cells_.value(flow_row, 31, value(set, kProximalOutflowRow), {{flow_row, 30, "F="}});
+  cells_.value(11, 32, value(set, kProximalSodiumOutRow), {{11, 30, "Na="}});
+  cells_.value(13, 31, value(set, kProximalPotassiumOutRow), {{13, 30, "K="}});
+  cells_.value(14, 22, value(set, kProximalReabsorptionRow), {{14, 21, "F="}});
+  cells_.value(16, 23, value(set, kProximalSodiumReabsorbedRow), {{16, 21, "Na="}});
+  cells_.value(18, 22, value(set, kProximalPotassiumReabsorbedRow), {{18, 21, "K="}});
 
   units(20, 2, 1, 8, 162, {"F: ml/min", "Na,K: mEq/min"});
   screen_.color(kLightCyan, kBlue);
@@ -305,18 +308,19 @@ void ResultPainter::distal_nephron(int set) {
   screen_.fill_box(92, 106, 220, 108, kWhite);
   inflow_outflow_bars();
 
-  cells_.value(9, 2, value(set, 25), {{9, 1, "F="}});
-  cells_.value(12, 3, value(set, 34), {{12, 1, "Na="}});
-  cells_.value(14, 2, value(set, 31), {{14, 1, "K="}});
-  cells_.value(9, 30, value(set, 33), {{9, 29, "F="}});
-  cells_.value(12, 31, value(set, 35), {{12, 29, "Na="}});
-  cells_.value(14, 30, value(set, 36), {{14, 29, "K="}});
+  cells_.value(9, 2, value(set, kProximalOutflowRow), {{9, 1, "F="}});
+  cells_.value(12, 3, value(set, kDistalSodiumInRow), {{12, 1, "Na="}});
+  cells_.value(14, 2, value(set, kProximalPotassiumOutRow), {{14, 1, "K="}});
+  cells_.value(9, 30, value(set, kDistalOutflowRow), {{9, 29, "F="}});
+  cells_.value(12, 31, value(set, kDistalSodiumOutRow), {{12, 29, "Na="}});
+  cells_.value(14, 30, value(set, kDistalPotassiumOutRow), {{14, 29, "K="}});
 
   // Net movements across the wall: the head points into the interstitium
   // for reabsorption, into the tubule for secretion (and for none).
   screen_.fill_box(122, 100, 124, 114, kWhite);
   screen_.fill_box(181, 100, 183, 114, kWhite);
-  for (const auto& [x0, row] : {std::pair{123, 37}, std::pair{182, 38}}) {
+  for (const auto& [x0, row] :
+       {std::pair{123, kDistalSodiumReabsorbedRow}, std::pair{182, kDistalPotassiumReabsorbedRow}}) {
     const bool reabsorbed = at(set, row) > 0.0f;
     for (int k = 0; k <= 3; ++k) {
       const int y = reabsorbed ? 117 - k : 97 + k;
@@ -324,8 +328,8 @@ void ResultPainter::distal_nephron(int set) {
     }
   }
   // The arrows show the directions; the values only the amounts.
-  cells_.value(16, 15, std::fabs(at(set, 37)), {{16, 13, "Na="}});
-  cells_.value(11, 23, value(set, 38, ValueForm::kWithoutSign), {{11, 21, "K="}});
+  cells_.value(16, 15, std::fabs(at(set, kDistalSodiumReabsorbedRow)), {{16, 13, "Na="}});
+  cells_.value(11, 23, value(set, kDistalPotassiumReabsorbedRow, ValueForm::kWithoutSign), {{11, 21, "K="}});
 
   units(20, 2, 1, 8, 162, {"F: ml/min", "Na,K: mEq/min"});
   screen_.color(kWhite, kBlue);
@@ -343,16 +347,16 @@ void ResultPainter::collecting_duct(int set, Twin twin) {
   inflow_outflow_bars();
 
   const int flow_row = twin == Twin::kCurrentRun ? 10 : 9;
-  cells_.value(flow_row, 2, value(set, 33), {{flow_row, 1, "F="}});
-  cells_.value(flow_row, 30, value(set, 12), {{flow_row, 29, "F="}});
-  cells_.value(12, 5, value(set, 39), {{12, 1, "[Na]="}});
-  cells_.value(12, 33, urine_value(set, 13), {{12, 29, "[Na]="}});
-  cells_.value(14, 4, value(set, 40), {{14, 1, "[K]="}});
-  cells_.value(14, 32, urine_value(set, 14), {{14, 29, "[K]="}});
-  cells_.value(16, 7, value(set, 41), {{16, 1, "[Urea]="}});
-  cells_.value(16, 35, value(set, 15), {{16, 29, "[Urea]="}});
-  cells_.value(18, 6, value(set, 42), {{18, 1, "[Osm]="}});
-  cells_.value(18, 34, value(set, 16), {{18, 29, "[Osm]="}});
+  cells_.value(flow_row, 2, value(set, kDistalOutflowRow), {{flow_row, 1, "F="}});
+  cells_.value(flow_row, 30, value(set, kUrineFlowRow), {{flow_row, 29, "F="}});
+  cells_.value(12, 5, value(set, kDuctSodiumRow), {{12, 1, "[Na]="}});
+  cells_.value(12, 33, urine_value(set, kUrineSodiumRow), {{12, 29, "[Na]="}});
+  cells_.value(14, 4, value(set, kDuctPotassiumRow), {{14, 1, "[K]="}});
+  cells_.value(14, 32, urine_value(set, kUrinePotassiumRow), {{14, 29, "[K]="}});
+  cells_.value(16, 7, value(set, kDuctUreaRow), {{16, 1, "[Urea]="}});
+  cells_.value(16, 35, value(set, kUrineUreaRow), {{16, 29, "[Urea]="}});
+  cells_.value(18, 6, value(set, kDuctOsmolalityRow), {{18, 1, "[Osm]="}});
+  cells_.value(18, 34, value(set, kUrineOsmolalityRow), {{18, 29, "[Osm]="}});
 
   units(19, 15, 13, 112, 153, {"F: ml/min", "[]: mEq/L,mM/L", "[Osm]: mOsm/L"});
   screen_.color(kWhite, kBlue);

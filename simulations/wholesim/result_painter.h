@@ -1,7 +1,7 @@
 // The drawings and value layouts of wholesim's five result screens, for one
-// data set: the whole screen (side 1, or the current run) and the second
-// set's values beside it (side 2). It draws only: clearing the screen and
-// waiting for the student are the callers' business.
+// data set: the whole screen (a first side, or the current run) and the
+// second set's values beside it (the second side). It draws only: clearing
+// the screen and waiting for the student are the callers' business.
 #pragma once
 
 #include <initializer_list>
@@ -11,6 +11,7 @@
 #include "dialogs/value_cells.h"
 #include "platform/screen.h"
 #include "simulations/datasets/data_set_table.h"
+#include "simulations/wholesim/rows.h"
 
 namespace wholesim {
 
@@ -32,9 +33,9 @@ class ResultPainter {
  public:
   ResultPainter(platform::Screen& screen, const datasets::DataSetTable& data_sets);
 
-  // Side 1 of a stored set: "EXPT: " and its label at the top left, 15 on 1.
+  // The first side of a stored set: "EXPT: " and its label at the top left, 15 on 1.
   void first_side_header(const std::string& label);
-  // Side 2: the same at row 1, column 30, leaving the colours 13 on 1.
+  // The second: the same at row 1, column 30, leaving the colours 13 on 1.
   void second_side_header(const std::string& label);
 
   // The whole screens (everything after the clear and the header).

@@ -43,58 +43,59 @@ void WholesimScreens::show_view(View view) {
   switch (view) {
     case View::kGlomerularCapillary:
       if (glomerular_screen_predicted()) {
-        wholesim_show_glomerular_capillary(0);
+        show_glomerular_capillary();
       } else {
         show_model_limitation();
         dialogs::wait_continue_click(machine_, 1);
       }
       break;
-    case View::kProximalTubule: wholesim_show_proximal_tubule(0); break;
-    case View::kDistalNephron: wholesim_show_distal_nephron(0); break;
-    case View::kCollectingDuct: wholesim_show_collecting_duct(0); break;
-    case View::kTotalNephron: wholesim_show_total_nephron(0); break;
+    case View::kProximalTubule: show_proximal_tubule(); break;
+    case View::kDistalNephron: show_distal_nephron(); break;
+    case View::kCollectingDuct: show_collecting_duct(); break;
+    case View::kTotalNephron: show_total_nephron(datasets::RunScreen::kResults); break;
     case View::kMoreOptions: break;
   }
 }
 
-void WholesimScreens::wholesim_show_total_nephron(float mode) {
+void WholesimScreens::show_total_nephron(datasets::RunScreen form) {
+  using datasets::RunScreen;
   platform::Screen& screen = machine_.screen;
   screen.cls();
   painter_.begin_screen();
-  if (mode == 2.0f) {
+  if (form == RunScreen::kComparisonSide) {
     screen.locate(1, 1);
     screen.print("EXPT:Current");
   }
-  painter_.total_nephron(0, mode != 1.0f);
-  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+  painter_.total_nephron(0, form != RunScreen::kWorking);
+  if (form == RunScreen::kResults) dialogs::wait_continue_click(machine_, 1);
 }
 
-void WholesimScreens::wholesim_show_glomerular_capillary(float mode) {
+void WholesimScreens::show_glomerular_capillary() {
   machine_.screen.cls();
   painter_.begin_screen();
   painter_.glomerular_capillary(0, Twin::kCurrentRun);
-  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+  dialogs::wait_continue_click(machine_, 1);
 }
 
-void WholesimScreens::wholesim_show_proximal_tubule(float mode) {
+void WholesimScreens::show_proximal_tubule() {
   machine_.screen.cls();
   painter_.begin_screen();
   painter_.proximal_tubule(0, Twin::kCurrentRun);
-  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+  dialogs::wait_continue_click(machine_, 1);
 }
 
-void WholesimScreens::wholesim_show_distal_nephron(float mode) {
+void WholesimScreens::show_distal_nephron() {
   machine_.screen.cls();
   painter_.begin_screen();
   painter_.distal_nephron(0);
-  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+  dialogs::wait_continue_click(machine_, 1);
 }
 
-void WholesimScreens::wholesim_show_collecting_duct(float mode) {
+void WholesimScreens::show_collecting_duct() {
   machine_.screen.cls();
   painter_.begin_screen();
   painter_.collecting_duct(0, Twin::kCurrentRun);
-  if (mode == 0.0f) dialogs::wait_continue_click(machine_, 1);
+  dialogs::wait_continue_click(machine_, 1);
 }
 
 }  // namespace wholesim

@@ -34,42 +34,46 @@ class WholesimScreens {
   WholesimScreens(platform::Machine& machine, datasets::DataSetTable& data_sets, const float& adh_factor,
                   dialogs::ItemTexts& item_text);
 
-  void wholesim_show_introduction();             // leaves box_coords (3,3)-(20,37)
-  void show_model_limitation();                  // the notice, without waiting
-  void wholesim_show_total_nephron(float mode);  // 1 drawing only, 0 values + continue, 2 comparison side
+  void show_introduction();      // leaves box_coords (3,3)-(20,37)
+  void show_model_limitation();  // the notice, without waiting
+  // kResults: the values, then the continue prompt; kWorking: the drawing
+  // only; kComparisonSide: the values under "EXPT:Current", without waiting.
+  void show_total_nephron(datasets::RunScreen form);
   void choose_view(float& choice);
   // A screen of the current run, closed by the continue prompt; the
   // glomerular capillary only with ADH at control, the notice otherwise.
   void show_view(View view);
-  void wholesim_show_glomerular_capillary(float mode);
-  void wholesim_show_proximal_tubule(float mode);
-  void wholesim_show_distal_nephron(float mode);
-  void wholesim_show_collecting_duct(float mode);
+  // The four detail screens of the current run, each closed by the continue
+  // prompt: the view menu is their only caller, so they have no other form.
+  void show_glomerular_capillary();
+  void show_proximal_tubule();
+  void show_distal_nephron();
+  void show_collecting_duct();
 
   // What the options menu's data-set handlers show; compare and review
   // leave options_choice at 6, "MORE Options".
   datasets::DataSetProgram data_set_program();
 
-  // The stored-set screens: side 1 draws the whole screen of `set` under
-  // "EXPT: " and its label, side 2 only its values in colour 13 over a side 1
-  // already on the screen. Neither clears nor waits.
-  void wholesim_show_stored_total_nephron(float side, float set);
-  void wholesim_show_stored_glomerular_capillary(float side, float set);
-  void wholesim_show_stored_proximal_tubule(float side, float set);
-  void wholesim_show_stored_distal_nephron(float side, float set);
-  void wholesim_show_stored_collecting_duct(float side, float set);
+  // The stored-set screens: the first side draws the whole screen of `set`
+  // under "EXPT: " and its label, the second only its values in colour 13
+  // over a first side already on the screen. Neither clears nor waits.
+  void show_stored_total_nephron(datasets::Side side, int set);
+  void show_stored_glomerular_capillary(datasets::Side side, int set);
+  void show_stored_proximal_tubule(datasets::Side side, int set);
+  void show_stored_distal_nephron(datasets::Side side, int set);
+  void show_stored_collecting_duct(datasets::Side side, int set);
   // The comparison display: the first side of the total nephron is on the
   // screen; returns at "MORE Options" with options_choice 6.
-  void wholesim_show_comparison(float first_set, float second_set, float& options_choice);
+  void show_comparison(int first_set, int second_set, float& options_choice);
 
   dialogs::BoxCoords& box_coords() { return box_coords_; }
   const dialogs::ItemTexts& data_set_names() const { return data_set_names_; }
   const datasets::DataSetLabels& data_set_labels() const { return data_set_labels_; }
 
  private:
-  // Side 1 or side 2 of a stored set's screen: the header, then the drawing.
+  // Either side of a stored set's screen: the header, then the drawing.
   template <typename WholeScreen, typename SecondSide>
-  void stored_screen(float side, float set, WholeScreen whole, SecondSide second);
+  void stored_screen(datasets::Side side, int set, WholeScreen whole, SecondSide second);
   bool glomerular_screen_predicted() const { return adh_factor_ == 3.0f; }
 
   platform::Machine& machine_;

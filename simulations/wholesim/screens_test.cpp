@@ -66,7 +66,7 @@ class ScreensTest : public ::testing::Test {
 TEST_F(ScreensTest, IntroductionPages) {
   run({{Snapshot(), Key(kEnter), Snapshot(), Click(12), Snapshot(), Key("x"), Snapshot(), Key(kEnter), Snapshot(),
         Key(kEnter)}},
-      [&] { screens.wholesim_show_introduction(); });
+      [&] { screens.show_introduction(); });
   ASSERT_EQ(rig.snapshot_count(), 5u);
   const char* fixtures[] = {"intro_title", "intro_preparation", "intro_control", "intro_measure", "intro_assumptions"};
   for (std::size_t page = 0; page < 5; ++page) {
@@ -88,17 +88,17 @@ TEST_F(ScreensTest, ModelLimitationNoticeDoesNotWait) {
 }
 
 TEST_F(ScreensTest, TotalNephronModes) {
-  run({{Snapshot(), Key(kEnter)}}, [&] { screens.wholesim_show_total_nephron(0); });
+  run({{Snapshot(), Key(kEnter)}}, [&] { screens.show_total_nephron(datasets::RunScreen::kResults); });
   EXPECT_EQ(rig.snapshot(0).text(4, 15, 7), "F=660.5");
   EXPECT_EQ(rig.snapshot(0).text(25, 14, 10), "<CONTINUE>");
   EXPECT_TRUE(screen_blank());
 
-  run({}, [&] { screens.wholesim_show_total_nephron(2); });
+  run({}, [&] { screens.show_total_nephron(datasets::RunScreen::kComparisonSide); });
   EXPECT_EQ(rig.text(1, 1, 13), "EXPT:Current ");
   EXPECT_EQ(rig.text(4, 15, 7), "F=660.5");
   EXPECT_EQ(rig.text(25, 14, 10), "          ");
 
-  run({}, [&] { screens.wholesim_show_total_nephron(1); });
+  run({}, [&] { screens.show_total_nephron(datasets::RunScreen::kWorking); });
   EXPECT_EQ(rig.text(4, 1, 13), "Part=100 mmHg");
   EXPECT_EQ(rig.text(4, 15, 7), "       ");  // no values, no boxes
   EXPECT_EQ(rig.text(1, 1, 13), std::string(13, ' '));
@@ -106,17 +106,17 @@ TEST_F(ScreensTest, TotalNephronModes) {
 
 TEST_F(ScreensTest, DetailScreensWaitThenClear) {
   struct Case {
-    void (WholesimScreens::*show)(float);
+    void (WholesimScreens::*show)();
     int row, column;
     const char* text;
   };
-  const Case cases[] = {{&WholesimScreens::wholesim_show_glomerular_capillary, 7, 13, "GLOMERULAR"},
-                        {&WholesimScreens::wholesim_show_proximal_tubule, 10, 13, "PROXIMAL TUBULE"},
-                        {&WholesimScreens::wholesim_show_distal_nephron, 7, 15, "RENAL CORTEX"},
-                        {&WholesimScreens::wholesim_show_collecting_duct, 7, 14, "RENAL MEDULLA"}};
+  const Case cases[] = {{&WholesimScreens::show_glomerular_capillary, 7, 13, "GLOMERULAR"},
+                        {&WholesimScreens::show_proximal_tubule, 10, 13, "PROXIMAL TUBULE"},
+                        {&WholesimScreens::show_distal_nephron, 7, 15, "RENAL CORTEX"},
+                        {&WholesimScreens::show_collecting_duct, 7, 14, "RENAL MEDULLA"}};
   std::size_t shot = 0;
   for (const Case& c : cases) {
-    run({{Snapshot(), Key(kEnter)}}, [&] { (screens.*c.show)(0); });
+    run({{Snapshot(), Key(kEnter)}}, [&] { (screens.*c.show)(); });
     EXPECT_EQ(rig.snapshot(shot).text(c.row, c.column, static_cast<int>(std::string(c.text).size())), c.text);
     EXPECT_EQ(rig.snapshot(shot).text(2, 1, 32), "CONDITIONS (% Cntrl): [ALDO]=100");
     EXPECT_EQ(rig.snapshot(shot).text(25, 14, 10), "<CONTINUE>");

@@ -18,33 +18,34 @@ struct SecondCell {
 };
 
 // The run conditions of the second set on every detail screen.
-constexpr SecondCell kSecondConditions[] = {{2, 3, 29}, {3, 5, 33}, {4, 6, 9}, {5, 6, 24}};
+constexpr SecondCell kSecondConditions[] = {
+    {kAldosteroneRow, 3, 29}, {kAdhRow, 5, 33}, {kNerveActivityRow, 6, 9}, {kReninActivityRow, 6, 24}};
 
 }  // namespace
 
 // ------------------------------------------------------------ second side
 
 void ResultPainter::total_nephron_second(int set) {
-  constexpr SecondCell kCells[] = {{1, 5, 5, ValueForm::kValue, false, kConditionsEdge},
-                                   {2, 9, 8, ValueForm::kValue, false, kConditionsEdge},
-                                   {3, 11, 6, ValueForm::kValue, false, kConditionsEdge},
-                                   {4, 14, 9, ValueForm::kValue, false, kConditionsEdge},
-                                   {5, 17, 9, ValueForm::kValue, false, kConditionsEdge},
-                                   {6, 4, 23},
-                                   {7, 5, 24},
-                                   {8, 6, 22},
-                                   {9, 7, 24},
-                                   {10, 8, 25},
-                                   {11, 10, 23},
-                                   {43, 11, 24},
-                                   {44, 12, 24},
-                                   {45, 13, 26, ValueForm::kWithoutLeadingBlanks},
-                                   {46, 14, 25},
-                                   {12, 16, 23},
-                                   {13, 17, 24, ValueForm::kValue, true},
-                                   {14, 18, 24, ValueForm::kWithoutSign, true},
-                                   {15, 19, 26, ValueForm::kWithoutSign},
-                                   {16, 20, 25}};
+  constexpr SecondCell kCells[] = {{kArterialPressureRow, 5, 5, ValueForm::kValue, false, kConditionsEdge},
+                                   {kAldosteroneRow, 9, 8, ValueForm::kValue, false, kConditionsEdge},
+                                   {kAdhRow, 11, 6, ValueForm::kValue, false, kConditionsEdge},
+                                   {kNerveActivityRow, 14, 9, ValueForm::kValue, false, kConditionsEdge},
+                                   {kReninActivityRow, 17, 9, ValueForm::kValue, false, kConditionsEdge},
+                                   {kArteryFlowRow, 4, 23},
+                                   {kArterySodiumRow, 5, 24},
+                                   {kArteryPotassiumRow, 6, 22},
+                                   {kArteryUreaRow, 7, 24},
+                                   {kArteryOsmolalityRow, 8, 25},
+                                   {kVeinFlowRow, 10, 23},
+                                   {kVeinSodiumRow, 11, 24},
+                                   {kVeinPotassiumRow, 12, 24},
+                                   {kVeinUreaRow, 13, 26, ValueForm::kWithoutLeadingBlanks},
+                                   {kVeinOsmolalityRow, 14, 25},
+                                   {kUrineFlowRow, 16, 23},
+                                   {kUrineSodiumRow, 17, 24, ValueForm::kValue, true},
+                                   {kUrinePotassiumRow, 18, 24, ValueForm::kWithoutSign, true},
+                                   {kUrineUreaRow, 19, 26, ValueForm::kWithoutSign},
+                                   {kUrineOsmolalityRow, 20, 25}};
   for (const SecondCell& c : kCells) {
     cells_.value(c.screen_row, c.column, c.urine_ion ? urine_value(set, c.row, c.form) : value(set, c.row, c.form), {},
                  c.last_column);
@@ -52,16 +53,16 @@ void ResultPainter::total_nephron_second(int set) {
 }
 
 void ResultPainter::glomerular_capillary_second(int set) {
-  constexpr SecondCell kCells[] = {{1, 14, 1},
-                                   {17, 16, 6, ValueForm::kWithoutSign},
-                                   {18, 16, 30, ValueForm::kWithoutSign},
-                                   {19, 13, 17},
-                                   {20, 16, 17},
-                                   {6, 14, 7},
-                                   {24, 20, 21},
-                                   {23, 21, 21},
-                                   {22, 14, 35},
-                                   {21, 14, 28}};
+  constexpr SecondCell kCells[] = {{kArterialPressureRow, 14, 1},
+                                   {kAfferentResistanceRow, 16, 6, ValueForm::kWithoutSign},
+                                   {kEfferentResistanceRow, 16, 30, ValueForm::kWithoutSign},
+                                   {kGlomerularPressureRow, 13, 17},
+                                   {kOncoticPressureRow, 16, 17},
+                                   {kArteryFlowRow, 14, 7},
+                                   {kFiltrationRateRow, 20, 21},
+                                   {kBowmanPressureRow, 21, 21},
+                                   {kPeritubularPressureRow, 14, 35},
+                                   {kEfferentFlowRow, 14, 28}};
   for (const SecondCell& c : kSecondConditions) {
     cells_.value(c.screen_row, c.column, value(set, c.row, c.form));
   }
@@ -69,8 +70,10 @@ void ResultPainter::glomerular_capillary_second(int set) {
 }
 
 void ResultPainter::proximal_tubule_second(int set) {
-  constexpr SecondCell kCells[] = {{24, 9, 2},   {25, 9, 31}, {26, 15, 22}, {27, 13, 3}, {28, 12, 32},
-                                   {29, 17, 23}, {30, 15, 2}, {31, 14, 31}, {32, 19, 22}};
+  constexpr SecondCell kCells[] = {
+      {kFiltrationRateRow, 9, 2},     {kProximalOutflowRow, 9, 31},       {kProximalReabsorptionRow, 15, 22},
+      {kFilteredSodiumRow, 13, 3},    {kProximalSodiumOutRow, 12, 32},    {kProximalSodiumReabsorbedRow, 17, 23},
+      {kFilteredPotassiumRow, 15, 2}, {kProximalPotassiumOutRow, 14, 31}, {kProximalPotassiumReabsorbedRow, 19, 22}};
   for (const SecondCell& c : kSecondConditions) {
     cells_.value(c.screen_row, c.column, value(set, c.row, c.form));
   }
@@ -78,14 +81,14 @@ void ResultPainter::proximal_tubule_second(int set) {
 }
 
 void ResultPainter::distal_nephron_second(int set) {
-  constexpr SecondCell kCells[] = {{25, 10, 2},
-                                   {33, 10, 30},
-                                   {35, 13, 31},
-                                   {31, 15, 2},
-                                   {36, 15, 30},
-                                   {37, 17, 15},
-                                   {38, 12, 23, ValueForm::kWithoutSign},
-                                   {34, 13, 3}};
+  constexpr SecondCell kCells[] = {{kProximalOutflowRow, 10, 2},
+                                   {kDistalOutflowRow, 10, 30},
+                                   {kDistalSodiumOutRow, 13, 31},
+                                   {kProximalPotassiumOutRow, 15, 2},
+                                   {kDistalPotassiumOutRow, 15, 30},
+                                   {kDistalSodiumReabsorbedRow, 17, 15},
+                                   {kDistalPotassiumReabsorbedRow, 12, 23, ValueForm::kWithoutSign},
+                                   {kDistalSodiumInRow, 13, 3}};
   for (const SecondCell& c : kSecondConditions) {
     cells_.value(c.screen_row, c.column, value(set, c.row, c.form));
   }
@@ -93,11 +96,11 @@ void ResultPainter::distal_nephron_second(int set) {
 }
 
 void ResultPainter::collecting_duct_second(int set) {
-  constexpr SecondCell kCells[] = {{33, 10, 2}, {12, 10, 30},
-                                   {39, 13, 5}, {13, 13, 33, ValueForm::kValue, true},
-                                   {40, 15, 4}, {14, 15, 32, ValueForm::kValue, true},
-                                   {41, 17, 7}, {15, 17, 35},
-                                   {42, 19, 6}, {16, 19, 34}};
+  constexpr SecondCell kCells[] = {{kDistalOutflowRow, 10, 2},  {kUrineFlowRow, 10, 30},
+                                   {kDuctSodiumRow, 13, 5},     {kUrineSodiumRow, 13, 33, ValueForm::kValue, true},
+                                   {kDuctPotassiumRow, 15, 4},  {kUrinePotassiumRow, 15, 32, ValueForm::kValue, true},
+                                   {kDuctUreaRow, 17, 7},       {kUrineUreaRow, 17, 35},
+                                   {kDuctOsmolalityRow, 19, 6}, {kUrineOsmolalityRow, 19, 34}};
   for (const SecondCell& c : kSecondConditions) {
     cells_.value(c.screen_row, c.column, value(set, c.row, c.form));
   }

@@ -12,6 +12,10 @@
 namespace wholesim {
 namespace {
 
+// The options of the distal nephron's copy of the shared routines.
+constexpr nephron::NephronOptions kDistalNephronOptions{.uses_perfusion_pressure = true,
+                                                        .duct_leaves_on_failure_code = true};
+
 struct Solver : ::testing::Test {
   double now = 36000.0;
   WholesimModel model{[this] { return now; }};
@@ -22,13 +26,13 @@ struct Solver : ::testing::Test {
     set_inputs(model, pressure, 100, 100, 100, 100);
     model.print_line = [this](const std::string& line) { printed.push_back(line); };
     printed.clear();
-    model.wholesim_init_model_constants();
+    model.init_model_constants();
     model.failure_code = 0.0f;
     model.run_start_time = model.clock_whole_seconds();
     model.mean_capillary_protein = model.plasma_protein;
     model.flow_unknowns[2] = model.filtration_rate;
     model.flow_unknowns[3] = model.feedback_target_flow;
-    model.wholesim_set_model_parameters();
+    model.set_model_parameters();
     model.counts = {};
   }
   // Resistances of 0 leave column 1 of the network without a pivot: the flows
@@ -61,7 +65,7 @@ TEST_F(Solver, AChangeOfExactlyTheLimitHasConverged) {
 
 TEST_F(Solver, TheSingleIterationProgramFailsSilentlyWithoutAUniqueSolution) {
   prepare();
-  model.options = nephron::tuftsim_options();
+  model.options = nephron::NephronOptions{.no_unique_solution_fails = true};  // the glomerular capillary's
   make_unsolvable(1.0f);
   model.solve_hemodynamics();
   EXPECT_EQ(model.failure_code, 1.0f);
@@ -157,7 +161,7 @@ TEST_F(Solver, TheFeedbackStopsOneSolveAfterReachingAResistanceBound) {
   for (Case c : {Case{60, 100, 100, 0.05f}, Case{100, 700, 1000, 0.2f}}) {
     prepare(c.pressure);
     set_inputs(model, c.pressure, 100, 100, c.nerve, c.renin);
-    model.wholesim_set_model_parameters();
+    model.set_model_parameters();
     model.autoregulate_afferent();
     EXPECT_EQ(model.afferent_resistance, c.bound);
     // First solve, one per round, the round that hit the bound, one more.
@@ -202,7 +206,7 @@ TEST_F(Solver, TheDistalNephronsCopyIsDrivenByThePerfusionPressure) {
   const WholesimModel at_100 = model;
 
   prepare();
-  model.options = nephron::tailsim_options();
+  model.options = kDistalNephronOptions;
   model.arterial_pressure = 60.0f;  // not read by this copy
   model.perfusion_pressure = 100.0f;
   model.solve_hemodynamics();

@@ -16,16 +16,16 @@ constexpr std::string_view kSetLabelData[] = {"Current", "1", "2", "3", "4", "5"
 
 constexpr std::string_view kChangeItems[] = {"ARTERIAL PRESSURE", "PLASMA ALDOSTERONE level", "PLASMA ADH level",
                                              "RENAL NERVE ACTIVITY", "PLASMA RENIN ACTIVITY"};
-constexpr datasets::CycleTable kCycle{.pickers = &kPickers,
-                                      .options_menu = Picker::kOptions,
-                                      .change_after_failure = Picker::kChangeAfterFailure,
-                                      .change_after_success = Picker::kChangeAfterSuccess,
-                                      .change_items = kChangeItems};
+constexpr run_cycle::CycleTable kCycle{.pickers = &kPickers,
+                                       .options_menu = Picker::kOptions,
+                                       .change_after_failure = Picker::kChangeAfterFailure,
+                                       .change_after_success = Picker::kChangeAfterSuccess,
+                                       .change_items = kChangeItems};
 
 }  // namespace
 
 Wholesim::Wholesim(platform::Machine& machine)
-    : datasets::NephronSimulation(machine, kCycle, kRows),
+    : run_cycle::NephronSimulation(machine, kCycle, kRows),
       model_([&machine] { return machine.time_of_day(); }),
       screens_(machine, data_sets_, model_.adh_factor, item_text_) {
   // The solver's one line of screen output lands wherever the run step left
@@ -33,8 +33,8 @@ Wholesim::Wholesim(platform::Machine& machine)
   model_.print_line = [&machine](const std::string& line) { machine.screen.print_line(line); };
 }
 
-void Wholesim::init_model_constants() { model_.wholesim_init_model_constants(); }
-void Wholesim::run_model() { model_.wholesim_run_model(); }
+void Wholesim::init_model_constants() { model_.init_model_constants(); }
+void Wholesim::run_model() { model_.run_model(); }
 
 void Wholesim::read_data_lists() {
   for (std::size_t i = 0; i < line_styles_.size(); ++i) line_styles_[i] = kLineStyleData[i];
@@ -45,16 +45,16 @@ void Wholesim::read_data_lists() {
 }
 
 void Wholesim::store_inputs() {
-  data_sets_.at(0, 1) = model_.arterial_pressure;
-  data_sets_.at(0, 2) = model_.aldosterone_percent;
-  data_sets_.at(0, 3) = model_.adh_percent;
-  data_sets_.at(0, 4) = model_.nerve_factor * 100.0f;
-  data_sets_.at(0, 5) = model_.renin_percent;
+  data_sets_.at(0, kArterialPressureRow) = model_.arterial_pressure;
+  data_sets_.at(0, kAldosteroneRow) = model_.aldosterone_percent;
+  data_sets_.at(0, kAdhRow) = model_.adh_percent;
+  data_sets_.at(0, kNerveActivityRow) = model_.nerve_factor * 100.0f;
+  data_sets_.at(0, kReninActivityRow) = model_.renin_percent;
 }
 
 void Wholesim::show_working() {
   platform::Screen& screen = machine_.screen;
-  screens_.wholesim_show_total_nephron(1);
+  screens_.show_total_nephron(datasets::RunScreen::kWorking);
   screen.box(120, 80, 208, 98, 15);
   screen.locate(12, 17);
   screen.print("working..");
@@ -65,65 +65,65 @@ void Wholesim::store_results() {
   const WholesimModel& m = model_;
   auto row = [this](int r) -> float& { return data_sets_.at(0, r); };
 
-  row(6) = round_decimals(m.kidney_plasma_flow, 1);
-  row(7) = 140;
-  row(8) = m.plasma_potassium;
-  row(9) = m.plasma_urea;
-  row(10) = 300;
-  row(11) = round_decimals(m.kidney_plasma_flow - m.kidney_urine_flow, 1);
+  row(kArteryFlowRow) = round_decimals(m.kidney_plasma_flow, 1);
+  row(kArterySodiumRow) = 140;
+  row(kArteryPotassiumRow) = m.plasma_potassium;
+  row(kArteryUreaRow) = m.plasma_urea;
+  row(kArteryOsmolalityRow) = 300;
+  row(kVeinFlowRow) = round_decimals(m.kidney_plasma_flow - m.kidney_urine_flow, 1);
 
   // The renal vein concentrations divide by the stored vein flow; when it
   // rounds to 0 they are stored as 0 rather than as an infinity or a NaN.
-  const float vein_flow = row(11);
+  const float vein_flow = row(kVeinFlowRow);
   auto vein = [&](float artery_concentration, float urine_concentration, float decimals) {
     if (vein_flow == 0.0f) return 0.0f;
     const float artery_amount = m.kidney_plasma_flow * artery_concentration;
     const float urine_amount = m.kidney_urine_flow * urine_concentration;
     return round_decimals((artery_amount - urine_amount) / vein_flow, decimals);
   };
-  row(43) = vein(140, m.urine_sodium, 0);
-  row(44) = vein(m.plasma_potassium, m.urine_potassium, 1);
-  row(45) = vein(m.plasma_urea, m.urine_urea, 1);
-  row(46) = vein(300, m.urine_osmolality, 0);
+  row(kVeinSodiumRow) = vein(140, m.urine_sodium, 0);
+  row(kVeinPotassiumRow) = vein(m.plasma_potassium, m.urine_potassium, 1);
+  row(kVeinUreaRow) = vein(m.plasma_urea, m.urine_urea, 1);
+  row(kVeinOsmolalityRow) = vein(300, m.urine_osmolality, 0);
 
-  row(12) = round_decimals(m.kidney_urine_flow, 2);
-  row(13) = round_decimals(m.urine_sodium, 1);
-  row(14) = round_decimals(m.urine_potassium, 1);
-  row(15) = round_decimals(m.urine_urea, 0);
-  row(16) = round_decimals(m.urine_osmolality, 0);
-  row(17) = round_decimals(m.afferent_resistance_percent, 0);
-  row(18) = round_decimals(m.efferent_resistance_percent, 0);
-  row(19) = round_decimals(m.glomerular_pressure, 1);
-  row(20) = round_decimals(m.oncotic_pressure, 1);
-  row(21) = round_decimals(m.kidney_efferent_plasma_flow, 1);
-  row(22) = round_decimals(m.peritubular_pressure, 1);
-  row(23) = round_decimals(m.bowman_pressure, 1);
-  row(24) = round_decimals(m.kidney_filtration_rate, 1);
-  row(25) = round_decimals(m.proximal_outflow * m.whole_body_factor, 1);
-  row(26) = round_decimals(m.proximal_reabsorption * m.whole_body_factor, 1);
-  row(27) = round_decimals(m.kidney_filtration_rate * 140, 0);
-  row(28) = round_decimals(m.kidney_proximal_outflow * 140, 0);
+  row(kUrineFlowRow) = round_decimals(m.kidney_urine_flow, 2);
+  row(kUrineSodiumRow) = round_decimals(m.urine_sodium, 1);
+  row(kUrinePotassiumRow) = round_decimals(m.urine_potassium, 1);
+  row(kUrineUreaRow) = round_decimals(m.urine_urea, 0);
+  row(kUrineOsmolalityRow) = round_decimals(m.urine_osmolality, 0);
+  row(kAfferentResistanceRow) = round_decimals(m.afferent_resistance_percent, 0);
+  row(kEfferentResistanceRow) = round_decimals(m.efferent_resistance_percent, 0);
+  row(kGlomerularPressureRow) = round_decimals(m.glomerular_pressure, 1);
+  row(kOncoticPressureRow) = round_decimals(m.oncotic_pressure, 1);
+  row(kEfferentFlowRow) = round_decimals(m.kidney_efferent_plasma_flow, 1);
+  row(kPeritubularPressureRow) = round_decimals(m.peritubular_pressure, 1);
+  row(kBowmanPressureRow) = round_decimals(m.bowman_pressure, 1);
+  row(kFiltrationRateRow) = round_decimals(m.kidney_filtration_rate, 1);
+  row(kProximalOutflowRow) = round_decimals(m.proximal_outflow * m.whole_body_factor, 1);
+  row(kProximalReabsorptionRow) = round_decimals(m.proximal_reabsorption * m.whole_body_factor, 1);
+  row(kFilteredSodiumRow) = round_decimals(m.kidney_filtration_rate * 140, 0);
+  row(kProximalSodiumOutRow) = round_decimals(m.kidney_proximal_outflow * 140, 0);
   // A difference of two stored rows is rounded to the decimals of its
-  // operands (the finer of the two for row 38), so that no single-precision
-  // residue of the subtraction reaches the screen.
-  row(29) = round_difference(row(27), row(28), 0);
-  row(30) = round_decimals(m.kidney_filtration_rate * m.plasma_potassium, 0);
-  row(31) = round_decimals(m.kidney_proximal_outflow * m.plasma_potassium, 0);
-  row(32) = round_difference(row(30), row(31), 0);
-  row(33) = round_decimals(m.distal_outflow * m.whole_body_factor, 1);
-  row(34) = round_decimals(m.kidney_proximal_outflow * m.diluting_osmolality / 2, 1);
-  row(35) = round_decimals(m.distal_outflow * m.whole_body_factor * m.duct_entry_sodium, 1);
-  row(36) = round_decimals(m.distal_outflow * m.whole_body_factor * m.duct_entry_potassium, 1);
-  row(37) = round_difference(row(34), row(35), 1);
-  row(38) = round_difference(row(31), row(36), 1);
-  row(39) = round_decimals(m.duct_entry_sodium, 1);
-  row(40) = round_decimals(m.duct_entry_potassium, 1);
-  row(41) = round_decimals(m.duct_entry_urea, 1);
-  row(42) = round_decimals(m.duct_entry_osmolality, 1);
+  // operands (the finer of the two for the distal potassium), so that no
+  // single-precision residue of the subtraction reaches the screen.
+  row(kProximalSodiumReabsorbedRow) = round_difference(row(kFilteredSodiumRow), row(kProximalSodiumOutRow), 0);
+  row(kFilteredPotassiumRow) = round_decimals(m.kidney_filtration_rate * m.plasma_potassium, 0);
+  row(kProximalPotassiumOutRow) = round_decimals(m.kidney_proximal_outflow * m.plasma_potassium, 0);
+  row(kProximalPotassiumReabsorbedRow) = round_difference(row(kFilteredPotassiumRow), row(kProximalPotassiumOutRow), 0);
+  row(kDistalOutflowRow) = round_decimals(m.distal_outflow * m.whole_body_factor, 1);
+  row(kDistalSodiumInRow) = round_decimals(m.kidney_proximal_outflow * m.diluting_osmolality / 2, 1);
+  row(kDistalSodiumOutRow) = round_decimals(m.distal_outflow * m.whole_body_factor * m.duct_entry_sodium, 1);
+  row(kDistalPotassiumOutRow) = round_decimals(m.distal_outflow * m.whole_body_factor * m.duct_entry_potassium, 1);
+  row(kDistalSodiumReabsorbedRow) = round_difference(row(kDistalSodiumInRow), row(kDistalSodiumOutRow), 1);
+  row(kDistalPotassiumReabsorbedRow) = round_difference(row(kProximalPotassiumOutRow), row(kDistalPotassiumOutRow), 1);
+  row(kDuctSodiumRow) = round_decimals(m.duct_entry_sodium, 1);
+  row(kDuctPotassiumRow) = round_decimals(m.duct_entry_potassium, 1);
+  row(kDuctUreaRow) = round_decimals(m.duct_entry_urea, 1);
+  row(kDuctOsmolalityRow) = round_decimals(m.duct_entry_osmolality, 1);
 }
 
 void Wholesim::show_results() {
-  screens_.wholesim_show_total_nephron(0);
+  screens_.show_total_nephron(datasets::RunScreen::kResults);
   for (;;) {
     screens_.choose_view(options_choice_);
     const View view = view_of(options_choice_);

@@ -11,25 +11,24 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/parameter_dialog.h"
 #include "platform/machine.h"
-#include "simulations/datasets/run_cycle.h"
+#include "simulations/run_cycle/run_cycle.h"
 #include "simulations/wholesim/model.h"
+#include "simulations/wholesim/rows.h"
 #include "simulations/wholesim/screens.h"
 
 namespace wholesim {
 
 inline constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
-inline constexpr int kRows = 46;
 
-class Wholesim : public datasets::NephronSimulation {
+class Wholesim : public run_cycle::NephronSimulation {
  public:
   explicit Wholesim(platform::Machine& machine);
   ~Wholesim() override = default;
 
   // which: 1 resets and asks all five inputs; 2 pressure, 3 aldosterone,
   // 4 ADH, 5 nerve activity, 6 renin activity.
-  void wholesim_ask_parameters(float& which);
-  void wholesim_change_parameters() { change_parameters(); }
-  void store_results() override;  // rows 6 to 46 of set 0
+  void ask_parameters(float& which) override;
+  void store_results() override;  // the result rows of set 0
 
   WholesimModel& model() { return model_; }
   const std::array<std::string, 7>& data_set_labels() const { return data_set_labels_; }
@@ -44,10 +43,9 @@ class Wholesim : public datasets::NephronSimulation {
 
  private:
   void read_data_lists() override;
-  void show_introduction() override { screens_.wholesim_show_introduction(); }
-  void ask_parameters(float& which) override { wholesim_ask_parameters(which); }
+  void show_introduction() override { screens_.show_introduction(); }
   float& failure_code() override { return model_.failure_code; }
-  void store_inputs() override;  // rows 1 to 5 of set 0
+  void store_inputs() override;  // the input rows of set 0
   void show_working() override;  // the empty total nephron with "working.."
   void show_results() override;  // the total nephron, then the view menu
   datasets::DataSetProgram data_set_program() override { return screens_.data_set_program(); }

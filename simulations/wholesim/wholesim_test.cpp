@@ -27,54 +27,6 @@ void succeed(WholesimModel& m, int) {
   m.urine_flow = 1;
 }
 
-TEST(WholesimCycle, FailurePagePerCodeThenTheChangeMenu) {
-  struct Case {
-    int code;
-    std::vector<std::string> lines;  // from row 3, column 6
-  };
-  const std::vector<std::string> sodium = {
-      "All of the filtered sodium", "has been reabsorbed before",   "the collecting duct.", "",
-      "Reabsorptive mechanisms in", "the collecting duct will not", "function properly."};
-  std::vector<std::string> sodium_aldosterone = sodium;
-  sodium_aldosterone.insert(sodium_aldosterone.end(), {"", "Try a lower aldosterone level."});
-  const std::vector<Case> cases = {
-      {1,
-       {"I'm having trouble calculating", "", "pressures and flows consistent", "", "with your values. -- Perhaps if",
-        "", "you chose slightly different ", "", "values, I could try again."}},
-      {2,
-       {"", "Not enough flow is entering", "", "the proximal tubule to supply", "", "reabsorptive mechanisms.", "",
-        "So -- Reabsorption has stopped!", ""}},
-      {3, sodium_aldosterone},
-      {4, {"The nephron is no longer", "producing urine."}},
-      {5,
-       {"The lack of water reabsorption", "resulting from the low ADH level", "has led to solute concentrations",
-        "incompatible with normal", "reabsorptive mechanisms in the", "collecting duct."}},
-      {6, sodium},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("code " + std::to_string(c.code));
-    Rig rig;
-    ScriptedWholesim program(rig.machine());
-    program.results = [&c](WholesimModel& m, int) { m.failure_code = static_cast<float>(c.code); };
-    rig.script((Script{} + kIntroduction + kKeepInputs + Snapshot() + Key(" ") + Snapshot()).inputs);
-    EXPECT_THROW(program.main(), platform::InputEnded);  // the script ends in the change menu
-
-    const ScreenText page = rig.snapshot(0);
-    for (std::size_t i = 0; i < 11; ++i) {
-      const int row = 3 + static_cast<int>(i);
-      const std::string expected = i < c.lines.size() ? c.lines[i] : "";
-      EXPECT_EQ(page.text(row, 6, 33), expected + std::string(33 - expected.size(), ' ')) << "row " << row;
-    }
-    EXPECT_EQ(page.text(25, 14, 10), "<CONTINUE>");
-    const std::string change_title = rig.snapshot(1).row(2);
-    EXPECT_NE(change_title.find("CHANGE"), std::string::npos) << change_title;
-    EXPECT_EQ(rig.snapshot(1).text(14, 6, 15), "RUN MODEL again");
-    // Nothing but the inputs reached set 0.
-    EXPECT_EQ(program.data_sets().at(0, 1), 100);
-    for (int row = 6; row <= kRows; ++row) EXPECT_EQ(program.data_sets().at(0, row), 0) << row;
-  }
-}
-
 TEST(WholesimCycle, FailurePageFrames) {
   Rig rig;
   ScriptedWholesim program(rig.machine());

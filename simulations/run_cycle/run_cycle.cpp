@@ -1,9 +1,9 @@
-#include "simulations/datasets/run_cycle.h"
+#include "simulations/run_cycle/run_cycle.h"
 
 #include "platform/numbers.h"
 #include "suite/run_names.h"
 
-namespace datasets {
+namespace run_cycle {
 namespace {
 
 constexpr int kDataSets = 7;  // 0 current run, 1-5 experiments, 6 control
@@ -17,7 +17,7 @@ bool chosen(float choice, OptionsItem item) { return choice == static_cast<float
 }  // namespace
 
 NephronSimulation::NephronSimulation(platform::Machine& machine, const CycleTable& table, int rows)
-    : machine_(machine), data_sets_(kDataSets, rows), table_(table) {}
+    : Simulation(static_cast<float>(kChangeValues)), machine_(machine), data_sets_(kDataSets, rows), table_(table) {}
 
 void NephronSimulation::start_up() {
   // The toolkit's tables and the program's arrays exist with their members;
@@ -30,31 +30,15 @@ void NephronSimulation::start_up() {
   machine_.screen.color(15, 1);
 }
 
-void NephronSimulation::main() {
-  start_up();
-  show_introduction();
-  after_introduction();
-  float which = 1;
-  ask_parameters(which);
-  for (;;) {
-    run_step();
-    run_model();
-    if (failure_code() != 0) {
-      dialogs::show_failure_page(machine_, failure_code());
-      // The change menu is the only way on: no screen, save or comparison
-      // can show a failed run.
-      options_choice_ = kChangeValues;
-    } else {
-      store_results();
-      show_results();
-      options_menu();
-    }
-    for (;;) {
-      dispatch();
-      if (chosen(options_choice_, kChangeValues)) break;
-      options_menu();
-    }
+bool NephronSimulation::run() {
+  run_step();
+  run_model();
+  if (failure_code() != 0) {
+    dialogs::show_failure_page(machine_, failure_code());
+    return false;
   }
+  store_results();
+  return true;
 }
 
 void NephronSimulation::run_step() {
@@ -73,9 +57,9 @@ void NephronSimulation::options_menu() {
 
 void NephronSimulation::dispatch() {
   switch (platform::round_half_even(options_choice_)) {
-    case kCompare: compare_data_sets(machine_, data_set_program(), options_choice_); break;
-    case kSave: save_data_set(machine_, data_sets_, data_set_program(), options_choice_); break;
-    case kReview: review_data_sets(machine_, data_set_program(), options_choice_); break;
+    case kCompare: datasets::compare_data_sets(machine_, data_set_program(), options_choice_); break;
+    case kSave: datasets::save_data_set(machine_, data_sets_, data_set_program(), options_choice_); break;
+    case kReview: datasets::review_data_sets(machine_, data_set_program(), options_choice_); break;
     case kChangeValues: change_parameters(); break;
     default: break;
   }
@@ -97,4 +81,4 @@ void NephronSimulation::change_parameters() {
   }
 }
 
-}  // namespace datasets
+}  // namespace run_cycle

@@ -1,9 +1,9 @@
-// The main program and run cycle of the four nephron simulations: start-up,
-// introduction, the first dialog, and then, run after run, the run step,
-// the failure page or the result store and the result screens, the options
-// menu and its dispatch to the data-set handlers and the change menu, until
-// "QUIT" hands over to the program menu. A program supplies its steps and a
-// small table; the cycle is written once.
+// The run cycle of the four nephron simulations, on the main program every
+// simulation runs: the run step, the failure page or the result store and
+// the result screens, the options menu and its dispatch to the data-set
+// handlers and the change menu, until "QUIT" hands over to the program
+// menu. A program supplies its steps and a small table; the cycle is
+// written once.
 #pragma once
 
 #include <span>
@@ -14,8 +14,9 @@
 #include "platform/program.h"
 #include "simulations/datasets/data_set_table.h"
 #include "simulations/datasets/data_sets.h"
+#include "simulations/run_cycle/simulation.h"
 
-namespace datasets {
+namespace run_cycle {
 
 // The options menu's items, the same in the four programs.
 enum OptionsItem { kCompare = 1, kSave, kReview, kChangeValues, kQuit };
@@ -33,12 +34,10 @@ struct CycleTable {
   std::span<const std::string_view> change_items;
 };
 
-class NephronSimulation : public platform::Program {
+class NephronSimulation : public Simulation {
  public:
-  void main() override;
-
   // The steps of the cycle, reachable one by one for tests.
-  void start_up();
+  void start_up() override;
   // The run step up to the model run: clears the screen, sets the model's
   // constants afresh, clears the failure code, stores the inputs and shows
   // the screen the model runs under.
@@ -46,37 +45,34 @@ class NephronSimulation : public platform::Program {
   // The change menu: inputs asked one by one until "RUN MODEL again".
   void change_parameters();
 
-  DataSetTable& data_sets() { return data_sets_; }
+  datasets::DataSetTable& data_sets() { return data_sets_; }
   float options_choice() const { return options_choice_; }
 
  protected:
   NephronSimulation(platform::Machine& machine, const CycleTable& table, int rows);
 
-  // The program's steps, in the order the cycle takes them.
+  // The program's steps besides those of every simulation, in the order
+  // the cycle takes them.
   virtual void read_data_lists() {}  // start-up: labels, line styles
-  virtual void show_introduction() = 0;
-  virtual void after_introduction() {}
-  virtual void ask_parameters(float& which) = 0;
   virtual void init_model_constants() = 0;
   virtual void run_model() = 0;
   virtual float& failure_code() = 0;
   virtual void store_inputs() = 0;
   virtual void show_working() = 0;
   virtual void store_results() = 0;
-  // The result screens of a successful run, up to the options menu.
-  virtual void show_results() = 0;
-  virtual DataSetProgram data_set_program() = 0;
+  virtual datasets::DataSetProgram data_set_program() = 0;
 
   platform::Machine& machine_;
-  DataSetTable data_sets_;
+  datasets::DataSetTable data_sets_;
   dialogs::ItemTexts item_text_{};
-  float options_choice_ = 0;
 
  private:
-  void options_menu();  // returns only when an item other than "QUIT" is chosen
-  void dispatch();
+  // The run step, the model run, then the failure page or the result store.
+  bool run() override;
+  void options_menu() override;
+  void dispatch() override;
 
   const CycleTable& table_;
 };
 
-}  // namespace datasets
+}  // namespace run_cycle
