@@ -275,9 +275,7 @@ void BM_SdlIdleDuringACollection(benchmark::State& state) {
     });
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
-    std::int32_t time = 5;
-    float flow = 0, volume = 0;
-    pipelab::run_tube_collection(lab, 50, 25, time, flow, volume, 0);
+    pipelab::run_tube_collection(lab, 50, 25, 5, pipelab::TubeLayout::kOneTube);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
     input.join();

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "tutorials/common/shapes.h"
 #include "tutorials/common/tutorial_dialogs.h"
 #include "tutorials/pipelab/collection.h"
-#include "tutorials/pipelab/shapes.h"
 
 namespace pipelab {
 
@@ -15,8 +15,11 @@ namespace {
 constexpr int kWhite = 15;
 constexpr int kGrey = 7;
 
+using tutorials::filled_box;
+using tutorials::filled_circle;
+
 // Each pipe: the white inflow end, the body, the grey outflow end.
-constexpr Shape kRigidPipes[] = {
+constexpr tutorials::Shape kRigidPipes[] = {
     filled_circle(230, 40, 6, kWhite),   filled_box(230, 34, 260, 46, kWhite),   filled_circle(260, 40, 6, kGrey),
     filled_circle(230, 75, 10, kWhite),  filled_box(230, 65, 260, 85, kWhite),   filled_circle(260, 75, 10, kGrey),
     filled_circle(230, 120, 14, kWhite), filled_box(230, 106, 260, 134, kWhite), filled_circle(260, 120, 14, kGrey),
@@ -195,11 +198,15 @@ void FlowChapter::perform(FlowStep step) {
       facts_.accepted = collection_time_ >= 5;
       if (!facts_.accepted) kit.erase_last_box();
       break;
-    case S::kCollection:
+    case S::kCollection: {
       screen.cls();
-      run_three_pipe_collection(lab_, std::max(facts_.left, facts_.right), std::min(facts_.left, facts_.right),
-                                collection_time_, collected_flow_, collected_volume_);
+      const Collected collected = run_three_pipe_collection(lab_, std::max(facts_.left, facts_.right),
+                                                            std::min(facts_.left, facts_.right), collection_time_);
+      collection_time_ = collected.time;
+      collected_flow_ = collected.flow;
+      collected_volume_ = collected.volume;
       break;
+    }
     case S::kRedraw:
       screen.set_pages(0, 0);
       tutorials::set_mouse_page(lab_.machine, lab_.registers, 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tutorials/pipelab/collection.h"
 #include "tutorials/pipelab/lab.h"
 #include "tutorials/pipelab/script.h"
 #include "tutorials/pipelab/tube_entries.h"
@@ -64,7 +65,7 @@ class SeriesChapter {
 
  private:
   void perform(SeriesStep step);
-  void run_collection(float layout, int which);
+  void run_collection(TubeLayout layout, int which);
 
   Lab& lab_;
   SeriesFacts facts_;

@@ -1,10 +1,17 @@
 #include "tutorials/pipelab/tube_pictures.h"
 
-#include "tutorials/pipelab/shapes.h"
+#include "tutorials/common/shapes.h"
 
 namespace pipelab {
 
 namespace {
+
+using tutorials::arc;
+using tutorials::fill;
+using tutorials::filled_box;
+using tutorials::filled_circle;
+using tutorials::line;
+using tutorials::Shape;
 
 constexpr int kWhite = 15;
 constexpr int kGrey = 7;
