@@ -211,12 +211,12 @@ void BM_SdlValveRunWhileItWaits(benchmark::State& state) {
   for (auto _ : state) {
     machine.screen.cls();
     valvelab::draw_u_tube(machine.screen);
-    valvelab::fill_u_tube(machine, valvelab::kMore, 1);
-    valvelab::draw_valve(machine.screen, 1);
+    valvelab::fill_u_tube(machine, valvelab::Amount::kMore, valvelab::Liquid::kPlasma);
+    valvelab::draw_valve(machine.screen, valvelab::Valve::kClosed);
     valvelab::draw_pressure_scale(machine.screen);
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
-    valvelab::open_valve_plasma(machine, valvelab::kMore);
+    valvelab::open_valve_plasma(machine, valvelab::Amount::kMore);
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
   }
