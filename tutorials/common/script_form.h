@@ -87,18 +87,20 @@ enum class BoxStyle : std::uint8_t { kPlain, kWarning };
 // the same hook). Unlike a dialogue's page it may leave its box to the one
 // in force (the kit's box_coords, which later boxes, pickers and buttons
 // also use), and it is closed by the tutorials' continue button, with its
-// ESC to the menu and its modes. Its text is `text`, with the script's
-// fill_in applied, or what `compose` makes of the facts. A page whose text
-// needs more rows than its box holds is shown in roomier_box instead, for
-// itself only.
+// ESC to the menu and its modes. Its text is `text` and then `tail` (an
+// ending that several pages share), joined with nothing between them, with
+// the markers the script's fill_in replaces; or what `compose` makes of the
+// facts. A page whose text needs more rows than its box holds is shown in
+// roomier_box instead, for itself only.
 template <typename Facts>
 struct Page {
   std::string_view text = {};
   std::string_view title = {};
   std::optional<float> mode = kEraseBox;
+  std::string_view tail = {};
+  std::string (*compose)(const Facts&) = nullptr;
   std::optional<dialogs::BoxCoords> box = std::nullopt;  // set before the page, and kept
   void (*after)(platform::Screen&) = nullptr;
-  std::string (*compose)(const Facts&) = nullptr;
   BoxStyle style = BoxStyle::kPlain;
   std::optional<dialogs::BoxCoords> roomier_box = std::nullopt;
 };
@@ -297,10 +299,9 @@ struct Runner {
     std::string text;
     if (page.compose != nullptr) {
       text = page.compose(stage.facts);
-    } else if (script.fill_in != nullptr) {
-      text = script.fill_in(page.text, stage.facts);
     } else {
-      text = std::string(page.text);
+      text = std::string(page.text).append(page.tail);
+      if (script.fill_in != nullptr) text = script.fill_in(text, stage.facts);
     }
     show_page(stage.kit, text, page.title, page.mode, page.after, page.style, page.roomier_box);
     return 0;

@@ -50,7 +50,7 @@ constexpr Shape kPan[] = {line(100, 150, 140, 150, 15), filled_box(118, 140, 122
 
 using Row = tutorials::Row<S, Facts>;
 constexpr Row kRows[] = {
-    {.step = S::kWelcome, .action = Page<Facts>{.text = "Welcome, {who}."}, .box = kBox},
+    {.step = S::kWelcome, .action = Page<Facts>{.text = "Welcome, ", .tail = "{who}."}, .box = kBox},
     {.step = S::kQuestion,
      .action = Ask<Facts>{.kind = 4, .question = "Is it heavy?", .items = {"Yes", "No"}, .keep = &Facts::said},
      .after = {wipe_to(80)}},
