@@ -29,7 +29,8 @@ void wipe(PageKit& kit, const Wipe& wipe) {
 }
 
 void wipe(PageKit& kit, const Wipes& wipes) {
-  for (const Wipe& w : wipes) wipe(kit, w);
+  wipe(kit, wipes.first);
+  wipe(kit, wipes.second);
 }
 
 void show_page(PageKit& kit, std::string_view text, std::string_view title, std::optional<float> mode,

@@ -69,7 +69,14 @@ inline constexpr Wipe kLastBox{Wipe::Kind::kLastBox};
 inline constexpr Wipe kContinueLabel{Wipe::Kind::kContinueLabel};
 constexpr Wipe wipe_to(float y) { return {Wipe::Kind::kTo, 0, y}; }
 constexpr Wipe wipe_below(float y, float x = 0) { return {Wipe::Kind::kToCorner, x, y}; }
-using Wipes = std::array<Wipe, 2>;
+// Up to two of them, in order; a single one converts, so that a row can
+// name it alone.
+struct Wipes {
+  constexpr Wipes() = default;
+  constexpr Wipes(Wipe only) : first(only) {}  // implicit, on purpose
+  constexpr Wipes(Wipe one, Wipe then) : first(one), second(then) {}
+  Wipe first, second;
+};
 
 // ---------------------------------------------------------------- the page
 // The continue button's modes (wait_continue_button), and a page that is its
