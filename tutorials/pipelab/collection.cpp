@@ -169,7 +169,7 @@ float Collection::fluid_top(const Cylinder& cylinder, float level) const { retur
 void Collection::add_fluid(std::vector<tutorials::Shape>& shapes, float level) const {
   for (const Cylinder& c : member_.cylinders) {
     // A level still below the fluid's bottom row draws that row only.
-    const int top = std::min(row_of(fluid_top(c, level)), kFluidBottom);
+    const int top = std::min(pixel_row(fluid_top(c, level)), kFluidBottom);
     if (member_.fluid == FluidStyle::kBoxes) {
       shapes.push_back(tutorials::filled_box(c.fluid_left, top, c.fluid_right, kFluidBottom, kGrey));
     } else {
@@ -186,7 +186,7 @@ void Collection::erase_streams_above_fluid(float surface) {
   platform::Screen& screen = lab_.screen();
   const float level = surface + member_.cylinders.front().fluid_offset;
   for (const Stream& s : member_.streams) {
-    const int fluid_row = row_of(fluid_top(member_.cylinders[static_cast<std::size_t>(s.cylinder)], level));
+    const int fluid_row = pixel_row(fluid_top(member_.cylinders[static_cast<std::size_t>(s.cylinder)], level));
     for (int y = s.erase_top; y <= fluid_row - 1; ++y) screen.line(s.left, y, s.right, y, 0);
   }
 }
@@ -199,7 +199,7 @@ void Collection::finish(float collected_flow) {
     screen.set_pages(page, s.visible_page);
     print_at(screen, 2, 30, "t=" + printed_whole(s.elapsed - 1) + "sec");
     for (const Cylinder& c : member_.cylinders) {
-      const int top = std::min(row_of(fluid_top(c, level)), kFluidBottom);
+      const int top = std::min(pixel_row(fluid_top(c, level)), kFluidBottom);
       screen.fill_box(c.fluid_left, top, c.fluid_right, kFluidBottom, kGrey);
     }
     erase_streams_above_fluid(s.surface);

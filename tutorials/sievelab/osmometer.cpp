@@ -64,12 +64,12 @@ Grid grid_for(Side solute_side) {
   return grid;
 }
 
-int pixel(float value) { return static_cast<int>(value); }
+int truncated_pixel(float value) { return static_cast<int>(value); }
 
 Shape line(float x1, float y1, float x2, float y2, int colour) {
-  return tutorials::line(pixel(x1), pixel(y1), pixel(x2), pixel(y2), colour);
+  return tutorials::line(truncated_pixel(x1), truncated_pixel(y1), truncated_pixel(x2), truncated_pixel(y2), colour);
 }
-Shape dot(float x, float y, int colour) { return tutorials::dot(pixel(x), pixel(y), colour); }
+Shape dot(float x, float y, int colour) { return tutorials::dot(truncated_pixel(x), truncated_pixel(y), colour); }
 Shape point(int x, int y) { return tutorials::point(x, y, kWhite); }
 
 // A grid position drawn by its number k (0 to 64).
@@ -197,8 +197,8 @@ std::vector<Frame> plan_osmometer_run(Side solute_side, float osmotic_pressure, 
     return frames;
   }
   // The pixel row just above the column's top.
-  const int top = pixel(80 - (last_k + 1));
-  frames.push_back(label_frame(left, osmotic_pressure, top, pixel(other_level)));
+  const int top = truncated_pixel(80 - (last_k + 1));
+  frames.push_back(label_frame(left, osmotic_pressure, top, truncated_pixel(other_level)));
   return frames;
 }
 
