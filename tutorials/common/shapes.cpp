@@ -1,6 +1,6 @@
 #include "tutorials/common/shapes.h"
 
-namespace tutorials {
+namespace tutorials::shapes {
 
 namespace {
 
@@ -48,4 +48,4 @@ void draw_shapes_in(platform::Screen& screen, std::span<const Shape> shapes, int
   }
 }
 
-}  // namespace tutorials
+}  // namespace tutorials::shapes

@@ -22,6 +22,10 @@
 
 namespace tutorials {
 
+// The vocabulary of a drawing's table, which a file that writes one names
+// unqualified with `using namespace tutorials::shapes;`.
+inline namespace shapes {
+
 inline constexpr int kForeground = -1;
 
 // Line styles, bit 15 first: every pixel, or every other one with the first
@@ -116,4 +120,5 @@ void draw_shapes(platform::Screen& screen, std::span<const Shape> shapes);
 // colour 0 take away exactly the pixels they set.
 void draw_shapes_in(platform::Screen& screen, std::span<const Shape> shapes, int colour);
 
+}  // namespace shapes
 }  // namespace tutorials

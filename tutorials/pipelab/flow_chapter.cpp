@@ -15,11 +15,10 @@ namespace {
 constexpr int kWhite = 15;
 constexpr int kGrey = 7;
 
-using tutorials::filled_box;
-using tutorials::filled_circle;
+using namespace tutorials::shapes;
 
 // Each pipe: the white inflow end, the body, the grey outflow end.
-constexpr tutorials::Shape kRigidPipes[] = {
+constexpr Shape kRigidPipes[] = {
     filled_circle(230, 40, 6, kWhite),   filled_box(230, 34, 260, 46, kWhite),   filled_circle(260, 40, 6, kGrey),
     filled_circle(230, 75, 10, kWhite),  filled_box(230, 65, 260, 85, kWhite),   filled_circle(260, 75, 10, kGrey),
     filled_circle(230, 120, 14, kWhite), filled_box(230, 106, 260, 134, kWhite), filled_circle(260, 120, 14, kGrey),
@@ -198,15 +197,12 @@ void FlowChapter::perform(FlowStep step) {
       facts_.accepted = collection_time_ >= 5;
       if (!facts_.accepted) kit.erase_last_box();
       break;
-    case S::kCollection: {
+    case S::kCollection:
       screen.cls();
-      const Collected collected = run_three_pipe_collection(lab_, std::max(facts_.left, facts_.right),
-                                                            std::min(facts_.left, facts_.right), collection_time_);
-      collection_time_ = collected.time;
-      collected_flow_ = collected.flow;
-      collected_volume_ = collected.volume;
+      collected_ = run_three_pipe_collection(lab_, std::max(facts_.left, facts_.right),
+                                             std::min(facts_.left, facts_.right), collection_time_);
+      collection_time_ = collected_.time;
       break;
-    }
     case S::kRedraw:
       screen.set_pages(0, 0);
       tutorials::set_mouse_page(lab_.machine, lab_.registers, 0);
@@ -235,9 +231,9 @@ void FlowChapter::perform(FlowStep step) {
       print_at(screen, 4, kFlowColumn, "Flow");
       print_at(screen, 19, kFlowColumn, "ml/min");
       for (std::size_t i = 0; i < 3; ++i) {
-        const std::string flow_text = plain_text(collected_flow_ * kFlowFactors[i]);
+        const std::string flow_text = plain_text(collected_.flow * kFlowFactors[i]);
         kit.box_only(tutorials::join("For the ", kPipeNames[i], " pipe:||Flow =||(",
-                                     plain_text(collected_volume_ * kFlowFactors[i]), " ml/", time_text,
+                                     plain_text(collected_.volume * kFlowFactors[i]), " ml/", time_text,
                                      " sec) X||(60 sec/min)|||= ", flow_text, " ml/min"));
         print_at(screen, kFlowRows[i], kFlowColumn, flow_text);
         kit.continue_button(1);

@@ -8,13 +8,7 @@ namespace pipelab {
 
 namespace {
 
-using tutorials::arc;
-using tutorials::ellipse;
-using tutorials::fill;
-using tutorials::filled_box;
-using tutorials::filled_circle;
-using tutorials::line;
-using tutorials::Shape;
+using namespace tutorials::shapes;
 
 constexpr int kWhite = 15;
 constexpr int kGrey = 7;

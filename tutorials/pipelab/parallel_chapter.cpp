@@ -63,19 +63,16 @@ void ParallelChapter::perform(ParallelStep step) {
     case S::kInlet: take_entry(lab_, Entry::kInlet, facts_.entries); break;
     case S::kOutlet: take_entry(lab_, Entry::kOutlet, facts_.entries); break;
     case S::kTime: take_entry(lab_, Entry::kTime, facts_.entries); break;
-    case S::kOneTubeRun: {
+    case S::kOneTubeRun:
       screen.cls();
-      const Collected collected = run_tube_collection(lab_, facts_.entries.inlet, facts_.entries.outlet,
-                                                      facts_.entries.collection_time, TubeLayout::kOneTube);
-      facts_.entries.collection_time = collected.time;
-      collected_flow_[0] = collected.flow;
-      collected_volume_[0] = collected.volume;
-      facts_.flow_texts[0] = plain_text(collected_flow_[0]);
-      facts_.volume_texts[0] = plain_text(collected_volume_[0]);
+      collected_[0] = run_tube_collection(lab_, facts_.entries.inlet, facts_.entries.outlet,
+                                          facts_.entries.collection_time, TubeLayout::kOneTube);
+      facts_.entries.collection_time = collected_[0].time;
+      facts_.flow_texts[0] = plain_text(collected_[0].flow);
+      facts_.volume_texts[0] = plain_text(collected_[0].volume);
       facts_.time_texts[0] = whole_text(facts_.entries.collection_time);
       facts_.dp_text = plain_text(facts_.entries.inlet - facts_.entries.outlet);
       break;
-    }
     case S::kParallelPair:
       kit.box_only("Now let's add a second tube, only this time we'll connect the two identical tubes in parallel.");
       draw_tubes_in_parallel(screen);
@@ -105,17 +102,14 @@ void ParallelChapter::perform(ParallelStep step) {
                                   {"It will be the same", "It will be less", "It will be more"});
       tutorials::erase_to(screen, 96);
       break;
-    case S::kParallelRun: {
-      const Collected collected =
+    case S::kParallelRun:
+      collected_[1] =
           run_parallel_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time);
-      facts_.entries.collection_time = collected.time;
-      collected_flow_[1] = collected.flow;
-      collected_volume_[1] = collected.volume;
-      facts_.volume_texts[1] = plain_text(collected_volume_[1]);
-      facts_.flow_texts[1] = plain_text(collected_flow_[1]);
+      facts_.entries.collection_time = collected_[1].time;
+      facts_.volume_texts[1] = plain_text(collected_[1].volume);
+      facts_.flow_texts[1] = plain_text(collected_[1].flow);
       facts_.time_texts[1] = whole_text(facts_.entries.collection_time);
       break;
-    }
     case S::kFeedback:
       kit.box_only(feedback_text(facts_.prediction));
       print_first_summary();
@@ -123,10 +117,10 @@ void ParallelChapter::perform(ParallelStep step) {
       break;
     case S::kCalculate: kit.box_coords = {3, 3, 10, 37}; break;
     case S::kSingleResistance:
-      facts_.resistance_texts[0] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_flow_[0]);
+      facts_.resistance_texts[0] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_[0].flow);
       break;
     case S::kPairResistance:
-      facts_.resistance_texts[1] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_flow_[1]);
+      facts_.resistance_texts[1] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_[1].flow);
       break;
     case S::kUpdateSummary:
       kit.page("Let's update our data summary...");

@@ -23,13 +23,11 @@ void SeriesChapter::run() {
 void SeriesChapter::run_collection(TubeLayout layout, int which) {
   const auto w = static_cast<std::size_t>(which);
   lab_.screen().cls();
-  const Collected collected =
+  collected_[w] =
       run_tube_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time, layout);
-  facts_.entries.collection_time = collected.time;
-  collected_flow_[w] = collected.flow;
-  collected_volume_[w] = collected.volume;
-  facts_.flow_texts[w] = plain_text(collected_flow_[w]);
-  facts_.volume_texts[w] = plain_text(collected_volume_[w]);
+  facts_.entries.collection_time = collected_[w].time;
+  facts_.flow_texts[w] = plain_text(collected_[w].flow);
+  facts_.volume_texts[w] = plain_text(collected_[w].volume);
 }
 
 void SeriesChapter::perform(SeriesStep step) {

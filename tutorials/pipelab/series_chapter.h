@@ -69,8 +69,7 @@ class SeriesChapter {
 
   Lab& lab_;
   SeriesFacts facts_;
-  float collected_flow_[2] = {0, 0};
-  float collected_volume_[2] = {0, 0};
+  Collected collected_[2];  // one tube, two in series
 };
 
 }  // namespace pipelab

@@ -6,11 +6,7 @@ namespace tubelab {
 
 namespace {
 
-using tutorials::box;
-using tutorials::filled_box;
-using tutorials::line;
-using tutorials::Shape;
-using tutorials::text;
+using namespace tutorials::shapes;
 
 constexpr int kFluid = 7;       // the gray of the fluid
 constexpr int kApparatus = 15;  // walls, hoses, pores and labels

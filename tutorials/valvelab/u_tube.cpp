@@ -9,12 +9,7 @@ namespace valvelab {
 
 namespace {
 
-using tutorials::filled_box;
-using tutorials::kDotted;
-using tutorials::kForeground;
-using tutorials::line;
-using tutorials::Shape;
-using tutorials::text;
+using namespace tutorials::shapes;
 
 constexpr int kWater = 3;
 constexpr int kProtein = 14;
