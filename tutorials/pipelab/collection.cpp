@@ -151,9 +151,9 @@ void Collection::fill(std::int32_t collection_time) {
       continue;
     }
     s.n = s.n + 1;
-    add_fluid(frame.shapes, s.level);
-    const std::vector<tutorials::Shape> cylinders = cylinder_shapes(member_);
-    frame.shapes.insert(frame.shapes.end(), cylinders.begin(), cylinders.end());
+    for (const std::vector<tutorials::Shape>& drawn_over : {fluid_shapes(s.level), cylinder_shapes(member_)}) {
+      frame.shapes.insert(frame.shapes.end(), drawn_over.begin(), drawn_over.end());
+    }
     // The clock is read through midnight, so a run that crosses it ends.
     frame.wait = tutorials::until_second(s.n);
     frame.shown_after = drawn;
@@ -166,7 +166,8 @@ void Collection::fill(std::int32_t collection_time) {
 
 float Collection::fluid_top(const Cylinder& cylinder, float level) const { return level - cylinder.fluid_offset; }
 
-void Collection::add_fluid(std::vector<tutorials::Shape>& shapes, float level) const {
+std::vector<tutorials::Shape> Collection::fluid_shapes(float level) const {
+  std::vector<tutorials::Shape> shapes;
   for (const Cylinder& c : member_.cylinders) {
     // A level still below the fluid's bottom row draws that row only.
     const int top = std::min(pixel_row(fluid_top(c, level)), kFluidBottom);
@@ -177,6 +178,7 @@ void Collection::add_fluid(std::vector<tutorials::Shape>& shapes, float level) c
         shapes.push_back(tutorials::line(c.fluid_left, y, c.fluid_right, y, kGrey));
     }
   }
+  return shapes;
 }
 
 // The streams' parts between their erase row and the row above the fluid of

@@ -1,9 +1,9 @@
 // The timed outflow collections of "pipelab": the apparatus is drawn on
 // display pages 2 and 0, a click starts the clock, the cylinders fill one
 // second at a time (each second a timed frame, drawn on the hidden page and
-// shown when the clock reaches it), a cylinder that would run over stops the run and asks
-// for a shorter time, and the end shows the read-out. One routine runs the
-// three arrangements from their member table.
+// shown when the clock reaches it), a cylinder that would run over stops
+// the run and asks for a shorter time, and the end shows the read-out. One
+// routine runs the three arrangements from their member table.
 //
 // A run returns with page 0 active, visible and cleared, colours 15 on 1;
 // page 2 keeps the finished picture with its read-out, for the chapter to
@@ -62,7 +62,7 @@ class Collection {
   void print_header(float inlet_pressure, float outlet_pressure);
   void wait_for_start_click();
   void fill(std::int32_t collection_time);
-  void add_fluid(std::vector<tutorials::Shape>& shapes, float level) const;
+  std::vector<tutorials::Shape> fluid_shapes(float level) const;
   void erase_streams_above_fluid(float surface);
   void finish(float collected_flow);
   void print_readout(float collected_flow);
