@@ -10,8 +10,8 @@
 //
 // A tutorial writes its Step enum (one value a row, in row order, and one
 // past the last for the end), its Facts (what the rules and the composed
-// texts read: kept answers, typed values, their texts), its rows, its rules
-// and its texts; the form is shared.
+// texts read: kept answers, typed values, their texts; every member with a
+// default), its rows, its rules and its texts; the form is shared.
 //
 //   Row{.step = S::kSameDiameter,
 //       .action = Ask<Facts>{.kind = 4, .question = "Do the tubes have...?",
@@ -68,7 +68,8 @@ inline constexpr Wipe kClearScreen{Wipe::Kind::kScreen};
 inline constexpr Wipe kLastBox{Wipe::Kind::kLastBox};
 inline constexpr Wipe kContinueLabel{Wipe::Kind::kContinueLabel};
 constexpr Wipe wipe_to(float y) { return {Wipe::Kind::kTo, 0, y}; }
-constexpr Wipe wipe_below(float y, float x = 0) { return {Wipe::Kind::kToCorner, x, y}; }
+constexpr Wipe wipe_from(float x, float y) { return {Wipe::Kind::kToCorner, x, y}; }
+constexpr Wipe wipe_below(float y) { return wipe_from(0, y); }
 // Up to two of them, in order; a single one converts, so that a row can
 // name it alone.
 struct Wipes {
