@@ -1,31 +1,21 @@
-// The one binary of the suite. Started through a run-name link it runs that
-// program and reads nothing else; `tavemont --replay FILE` runs a script
-// headless; `tavemont` alone starts the suite at its beginning.
-#include <filesystem>
+// The one binary of the suite; app/command_line.h gives its forms.
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/programs.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
-#include "suite/run_names.h"
 
 namespace {
 
-constexpr std::string_view kBinaryName = "tavemont";
-
-std::string program_dir() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
-}
-
 int run_in_window(const std::string& run_name) {
   try {
-    const std::string dir = program_dir();
+    const std::string dir = platform::suite_program_dir();
     platform::SdlBackend backend(dir);
     platform::Machine machine(backend);
     machine.set_program_dir(dir);
@@ -39,12 +29,17 @@ int run_in_window(const std::string& run_name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string invoked = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string();
-  if (!invoked.empty() && invoked != kBinaryName) return run_in_window(invoked);
-  if (argc == 1) return run_in_window(std::string(suite::kFirstProgram));
-  if (argc == 3 && std::string_view(argv[1]) == "--replay") {
-    return platform::replay_file(argv[2], app::program_table());
+  const std::vector<std::string_view> args(argv, argv + argc);
+  const auto& table = app::program_table();
+  const app::Command command =
+      app::read_command_line(args, [&table](std::string_view name) { return table.find(name) != table.end(); });
+  const std::string binary = app::binary_name(args);
+  switch (command.action) {
+    case app::Action::kWindow: return run_in_window(command.argument);
+    case app::Action::kReplay: return platform::replay_file(command.argument, table);
+    case app::Action::kHelp: return (std::cout << app::help_text(binary, app::programs())).flush() ? 0 : 1;
+    case app::Action::kBadArgument: break;
   }
-  std::cerr << "usage: tavemont [--replay FILE|-]\n";
+  std::cerr << binary << ": " << command.argument << " (" << binary << " --help lists what it takes)\n";
   return 2;
 }

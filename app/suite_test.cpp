@@ -1,38 +1,18 @@
 // The shipped binary: its command line and the replay tool behind it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/support/shell_command.h"
+
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
-std::string bin_dir() {
-  const char* dir = std::getenv("TAVEMONT_BIN");
-  return dir != nullptr ? dir : ".";
-}
-
-Outcome run(const std::string& command) {
-  Outcome outcome;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    outcome.output.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
+using shell_command::bin_dir;
+using shell_command::Outcome;
+using shell_command::run;
 
 TEST(Suite, ReplayFromStandardInputReportsAMissingStartProgramAsError53) {
   const Outcome outcome =
@@ -54,6 +34,45 @@ TEST(Suite, BadScriptLineAndBadUsageFail) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.output.find("line 3"), std::string::npos) << bad.output;
   EXPECT_EQ(run(bin_dir() + "/tavemont --replay 2>/dev/null").status, 2);
+}
+
+// The forms of the command line as a shell gives them to the binary. The
+// window forms run where no window can open, so they end at once, having
+// tried to start a program.
+TEST(Suite, TheCommandLineAnswersEachForm) {
+  const std::string renamed = ::testing::TempDir() + "tavemont-1.0";
+  std::filesystem::remove(renamed);
+  std::filesystem::create_symlink(bin_dir() + "/tavemont", renamed);
+  const std::string tavemont = bin_dir() + "/tavemont";
+  const std::string no_window = "env SDL_VIDEODRIVER=nosuch ";
+  const std::string road = " --replay " + std::string(TAVEMONT_SOURCE_DIR) + "/tests/replays/rillpick_road.txt";
+  struct Case {
+    std::string command;
+    int status;
+    std::string shown;  // a part of what it printed, standard error included
+  };
+  const Case cases[] = {
+      {tavemont + " --help", 0, "usage: tavemont  "},
+      {tavemont + " --help", 0, "\n  bufsim    simulation: acid-base balance"},
+      {renamed + " --help", 0, "usage: tavemont-1.0  "},
+      {renamed + road, 0, "handover waypick -> rillpick plain\n"},
+      {no_window + tavemont, 1, "tavemont: cannot open the window"},
+      {no_window + tavemont + " wholesim", 1, "tavemont: cannot open the window"},
+      {no_window + renamed, 1, "tavemont: cannot open the window"},
+      {tavemont + " --bogus", 2, "tavemont: unknown option '--bogus' (tavemont --help lists what it takes)\n"},
+      {tavemont + " nosuchprogram", 2, "no program of the suite is called 'nosuchprogram' (tavemont --help"},
+      {tavemont + " wholesim extra", 2, "unexpected argument 'extra'"},
+      {renamed + " --bogus", 2, "tavemont-1.0: unknown option '--bogus' (tavemont-1.0 --help lists"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const Outcome outcome = run(c.command + " 2>&1");
+    EXPECT_EQ(outcome.status, c.status) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.shown), std::string::npos) << outcome.output;
+  }
+  // Through the renamed binary a road replays as through the binary itself.
+  EXPECT_EQ(run(renamed + road).output, run(tavemont + road).output);
+  std::filesystem::remove(renamed);
 }
 
 TEST(Suite, WithoutADisplayTheLastWordSaysWhatToDo) {

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/backend.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
+
+// The install's layout: the program folder relative to the binary's folder
+// (the build sets it from its install directories).
+#ifndef TAVEMONT_PRIVATE_DIR
+#define TAVEMONT_PRIVATE_DIR "../lib/tavemont"
+#endif
 
 namespace platform {
 
@@ -45,6 +52,7 @@ std::string run_error_message(int number) {
     case 62: return "Input past end of file";
     case 64: return "Bad file name";
     case 71: return "Disk not ready";
+    case 75: return "Path/File access error";
     case 76: return "Path not found";
     default: return "Unprintable error";
   }
@@ -255,11 +263,19 @@ float Machine::rnd() {
 
 void Machine::set_program_dir(std::string dir) { program_dir_ = std::move(dir); }
 
-std::string Machine::program_dir() const {
-  if (!program_dir_.empty()) return program_dir_;
+std::string Machine::program_dir() const { return program_dir_.empty() ? suite_program_dir() : program_dir_; }
+
+std::string program_dir_for(const std::filesystem::path& executable, std::string_view private_dir) {
+  const std::filesystem::path beside = executable.parent_path();
+  const std::filesystem::path installed = (beside / private_dir).lexically_normal();
+  std::error_code error;
+  return std::filesystem::is_directory(installed, error) ? installed.string() : beside.string();
+}
+
+std::string suite_program_dir() {
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
+  return error ? std::string(".") : program_dir_for(exe, TAVEMONT_PRIVATE_DIR);
 }
 
 std::vector<std::uint8_t> Machine::load_data_file(std::string_view name) {
@@ -267,7 +283,7 @@ std::vector<std::uint8_t> Machine::load_data_file(std::string_view name) {
   const fs::path dir = program_dir();
   fs::path path = dir / std::string(name);
   std::error_code error;
-  if (!fs::is_regular_file(path, error)) {
+  if (!fs::is_regular_file(path, error) && error != std::errc::permission_denied) {
     // The original names are upper case; a file copied under another case is
     // still the file.
     path.clear();
@@ -279,10 +295,25 @@ std::vector<std::uint8_t> Machine::load_data_file(std::string_view name) {
     }
     if (path.empty()) throw RunError{53, "load " + std::string(name)};
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RunError{53, "load " + std::string(name)};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw RunError{57, "read " + std::string(name)};
+  // A file that is there but may not be read is no missing file: the error
+  // says that it cannot be read and why. 75 is the original machine's error
+  // for a file it is refused access to; anything else the system refuses is
+  // a device error.
+  auto cannot_read = [&](int system_error) {
+    if (system_error == ENOENT) return RunError{53, "load " + std::string(name)};  // gone since it was seen
+    const int number = system_error == EACCES || system_error == EPERM ? 75 : 57;
+    return RunError{number, "load " + path.string() + ": it cannot be read: " + std::strerror(system_error)};
+  };
+  errno = 0;
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) throw cannot_read(errno != 0 ? errno : EIO);
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  const int read_error = std::ferror(in) != 0 ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(in);
+  if (read_error != 0) throw cannot_read(read_error);
   return bytes;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,17 @@ std::string run_error_message(int number);  // "File not found" for 53, ...
 // returns true to run body again (resume at the failed statement) or false to
 // give up (the error goes on to the host). Hand-overs pass through untouched.
 void with_error_trap(const std::function<void()>& body, const std::function<bool(const RunError&)>& handler);
+
+// The suite's program folder: where the data files the programs read and
+// the run-name links (the programs' "files") live. An installed suite keeps
+// them in a private folder of its own, private_dir relative to the
+// executable's folder (the install's layout, such as "../lib/tavemont");
+// where there is no such folder (the build tree, or a binary copied alone),
+// they stand beside the executable.
+std::string program_dir_for(const std::filesystem::path& executable, std::string_view private_dir);
+// The same for the running executable (/proc/self/exe), with the layout the
+// build installs.
+std::string suite_program_dir();
 
 // Thrown by run_program / chain_program / end_suite; only the host catches it.
 struct HandOver {
@@ -136,10 +148,11 @@ class Machine {
   float rnd();                         // uniform in [0,1), same sequence every start
 
   // --- files ---
-  // The bytes of a data file beside the executable; RunError 53 when missing.
+  // The bytes of a data file in the program folder; RunError 53 when it is
+  // missing, 75 when it is there but may not be read (57 when reading it
+  // fails otherwise), with the system's reason in the error's detail.
   std::vector<std::uint8_t> load_data_file(std::string_view name);
-  // Where data files and program links live: the executable's directory
-  // unless set.
+  // Where data files and program links live: suite_program_dir() unless set.
   void set_program_dir(std::string dir);
   std::string program_dir() const;
 

@@ -248,6 +248,47 @@ TEST_F(MachineTest, DataFilesBesideTheProgramAndError53) {
   }
 }
 
+// An installed binary finds its private folder relative to itself, wherever
+// the tree stands; without one (the build tree) the folder is its own.
+TEST(ProgramDir, ThePrivateFolderBesideTheBinaryOrTheBinarysOwn) {
+  const auto root = std::filesystem::path(::testing::TempDir()) / "machine_test_tree";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "bin");
+  const auto binary = root / "bin" / "tavemont";
+  EXPECT_EQ(program_dir_for(binary, "../lib/tavemont"), (root / "bin").string());
+  std::filesystem::create_directories(root / "lib" / "tavemont");
+  EXPECT_EQ(program_dir_for(binary, "../lib/tavemont"), (root / "lib" / "tavemont").string());
+  EXPECT_EQ(program_dir_for(binary, "../lib/x86_64-linux-gnu/tavemont"), (root / "bin").string());
+  std::filesystem::remove_all(root);
+}
+
+// A data file that is there but may not be read: mode 000, or for a user
+// whom no mode stops (root), a file the system lets nobody read.
+TEST_F(MachineTest, ADataFileThatCannotBeReadSaysSoAndWhy) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "machine_test_unreadable";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "GLYF_SET.DAT";
+  std::ofstream(file) << "x";
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  if (std::ifstream(file).good()) {
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/proc/sys/vm/drop_caches", file);
+    if (std::ifstream(file).good() || !std::filesystem::exists(file)) GTEST_SKIP() << "no unreadable file to be had";
+  }
+  machine.set_program_dir(dir.string());
+  try {
+    machine.load_data_file("GLYF_SET.DAT");
+    FAIL() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.number, 75);
+    EXPECT_EQ(run_error_message(error.number), "Path/File access error");
+    EXPECT_NE(error.detail.find("GLYF_SET.DAT: it cannot be read: Permission denied"), std::string::npos)
+        << error.detail;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(MachineTest, ErrorTrapRetriesOrGivesUp) {
   int tries = 0;
   with_error_trap(

@@ -58,10 +58,14 @@ std::string number_text(float value) {
 namespace {
 
 // The characters of the number a text begins with, ready for strtof/strtod;
-// empty when it holds none.
-std::string number_prefix(std::string_view text) {
+// empty when it holds none. Blanks are skipped wherever they stand, as the
+// original conversion skips them: "1 0" is 10, "- 5" is -5, "1 . 5E 2" 150.
+std::string number_prefix(std::string_view typed) {
+  std::string text;
+  for (char c : typed) {
+    if (c != ' ' && c != '\t') text += c;
+  }
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   std::string number;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
   auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };

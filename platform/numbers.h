@@ -13,9 +13,10 @@ namespace platform {
 // ("1E-08", "1.234568E+07"); -0 prints as " 0". No trailing blank.
 std::string number_text(float value);
 
-// The number a text begins with: blanks skipped, optional sign, digits, one
-// point, optional exponent; stops at the first character that cannot continue
-// it; 0 when none; overflow saturates to the largest single.
+// The number a text begins with: blanks skipped wherever they stand ("1 0"
+// is 10), optional sign, digits, one point, optional exponent; stops at the
+// first other character that cannot continue it; 0 when none; overflow
+// saturates to the largest single.
 float text_value(std::string_view text);
 // The same number in double precision, for a whole number read into 32 bits
 // (a single would keep only its first 7 digits).

@@ -57,6 +57,19 @@ TEST(TextValue, ReadsTheNumberATextBeginsWith) {
   for (const auto& c : cases) EXPECT_EQ(text_value(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(TextValue, SkipsBlanksWhereverTheyStand) {
+  const struct {
+    const char* text;
+    float value;
+  } cases[] = {
+      {"1 0", 10.0f}, {"- 5", -5.0f}, {"1 0 - 3", 10.0f},  // the "-" after a number ends it
+      {"5 2", 52.0f}, {" 7 ", 7.0f},  {"\t1\t2", 12.0f},  {"1 . 5", 1.5f}, {"2 E 2", 200.0f}, {"2E - 1", 0.2f},
+      {"   ", 0.0f},  {"- ", 0.0f},   {"1 2x3", 12.0f},   {"1 ,5", 1.0f},  {"+ . 5", 0.5f},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text_value(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_EQ(text_value_double("2 147 483 647"), 2147483647.0);
+}
+
 TEST(TextValue, OverflowSaturatesToTheLargestSingle) {
   EXPECT_EQ(text_value("1E39"), FLT_MAX);
   EXPECT_EQ(text_value("-99999999999999999999999999999999999999999"), -FLT_MAX);

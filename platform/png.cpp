@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <memory>
 #include <string>
 
 namespace platform {
@@ -162,9 +161,12 @@ std::vector<std::uint8_t> page_png(const Screen& screen, int page, const PngOver
 bool write_page_png(const Screen& screen, int page, const std::string& path, const PngOverlay& overlay) {
   const std::vector<std::uint8_t> png = page_png(screen, page, overlay);
   if (png.empty()) return false;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!f) return false;
-  return std::fwrite(png.data(), 1, png.size(), f.get()) == png.size();
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  // The bytes sit in the stream's buffer until it is flushed, so a full disk
+  // (or /dev/full) is seen only by the flush or the close: both must succeed.
+  const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size() && std::fflush(f) == 0;
+  return std::fclose(f) == 0 && written;
 }
 
 }  // namespace platform

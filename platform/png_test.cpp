@@ -76,6 +76,8 @@ TEST(Png, WritesAFileAndReportsFailure) {
   EXPECT_GT(std::filesystem::file_size(path), 60u);
   std::filesystem::remove(path);
   EXPECT_FALSE(write_page_png(s, 0, "/nonexistent-dir/x.png"));
+  // Opened and written into the stream's buffer, refused when it is flushed.
+  EXPECT_FALSE(write_page_png(s, 0, "/dev/full"));
 }
 
 TEST(Png, DecodesWhatItWritesAndRefusesDamagedBytes) {

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "suite/run_name_list.h"  // kRunNames, written by the build from its list of programs
+
 namespace suite {
 
 inline constexpr std::string_view kSalutor = "salutor";
@@ -26,10 +28,6 @@ inline constexpr std::string_view kBufsim = "bufsim";
 
 // The suite starts here.
 inline constexpr std::string_view kFirstProgram = kSalutor;
-
-inline constexpr std::array<std::string_view, 12> kRunNames = {kSalutor, kWaypick,  kRillpick, kPipelab,
-                                                               kTubelab, kSievelab, kValvelab, kWholesim,
-                                                               kTailsim, kEarlysim, kTuftsim,  kBufsim};
 
 // The data list compiled into the program menu: menu item k (1 to 6) runs
 // entry k - 1.

@@ -69,6 +69,7 @@ double HeadlessBackend::time_of_day() {
 bool HeadlessBackend::program_present(std::string_view run_name) { return missing_.find(run_name) == missing_.end(); }
 
 void HeadlessBackend::on_handover(std::string_view from, std::string_view to, bool chained) {
+  if (handovers_.size() == kKeptHandovers) handovers_.erase(handovers_.begin());
   handovers_.push_back(HandoverRecord{std::string(from), std::string(to), chained});
   if (log_ != nullptr) {
     *log_ << "handover " << from << " -> " << to << (chained ? " chained" : " plain") << '\n';

@@ -56,6 +56,10 @@ class HeadlessBackend : public Backend {
   void at_next_wait(std::function<void(Machine&)> action);
   bool script_spent() const { return steps_.empty(); }
 
+  // The last hand-overs, oldest first: at most kKeptHandovers, so that a
+  // run through any number of them keeps its memory (the replay tool writes
+  // each one out as it happens).
+  static constexpr std::size_t kKeptHandovers = 16;
   const std::vector<HandoverRecord>& handovers() const { return handovers_; }
   // The ends of texts that pages could not show, in order.
   const std::vector<std::string>& cut_texts() const { return cut_texts_; }

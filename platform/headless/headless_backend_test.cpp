@@ -123,5 +123,16 @@ TEST_F(HeadlessTest, ARoundThatReadAKeyIsNotAWaitEvenWithALaterPoll) {
   EXPECT_EQ(machine.wait_key(), "b");
 }
 
+// However many hand-overs a run makes, the record keeps only the last ones,
+// in order, and its memory does not grow.
+TEST_F(HeadlessTest, TheRecordOfHandOversKeepsTheLastFewOnly) {
+  for (int i = 0; i < 100000; ++i) backend.on_handover(i % 2 == 0 ? "a" : "b", std::to_string(i), i % 3 == 0);
+  const auto& kept = backend.handovers();
+  ASSERT_EQ(kept.size(), HeadlessBackend::kKeptHandovers);
+  EXPECT_LE(kept.capacity(), 2 * HeadlessBackend::kKeptHandovers);
+  EXPECT_EQ(kept.back(), (HandoverRecord{"b", "99999", true}));
+  EXPECT_EQ(kept.front().to, std::to_string(100000 - HeadlessBackend::kKeptHandovers));
+}
+
 }  // namespace
 }  // namespace platform

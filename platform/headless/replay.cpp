@@ -314,7 +314,43 @@ int bad_line(std::ostream& out, std::ostream& err, int number, const std::string
 }
 
 int run_script(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table) {
-  std::vector<Line> lines;
+  HeadlessBackend backend;
+  backend.set_handover_log(&out);
+  std::string start = "salutor";
+  auto apply_setting = [&](const Line& line) {
+    switch (line.command) {
+      case Command::kStart: start = line.text; break;
+      case Command::kTime: backend.set_time_of_day(line.value); break;
+      case Command::kMouse: backend.set_mouse_present(line.on); break;
+      case Command::kDrive: backend.set_default_drive(static_cast<int>(line.value)); break;
+      case Command::kMissing: backend.set_missing(line.text, true); break;
+      case Command::kPresent: backend.set_missing(line.text, false); break;
+      default: break;
+    }
+  };
+  // Each line goes to the backend as soon as it is read, so a long script
+  // is held once, as the backend's steps; nothing runs before the whole
+  // script has been read and found good.
+  auto schedule = [&](const Line& line) {
+    switch (line.command) {
+      case Command::kKey: backend.key(line.text); break;
+      case Command::kType: backend.type(line.text); break;
+      case Command::kMove: backend.move(line.x, line.y); break;
+      case Command::kPress: backend.press(line.x, line.y); break;
+      case Command::kRelease: backend.release(line.x, line.y); break;
+      case Command::kClick: backend.click(line.x, line.y); break;
+      case Command::kWait: backend.wait(line.value); break;
+      case Command::kScreen: backend.at_next_wait([&out](Machine& machine) { print_screen(machine, out); }); break;
+      case Command::kPng:
+        backend.at_next_wait([&backend, file = line.text, n = line.number](Machine& machine) {
+          if (!save_visible_png(machine, backend.mouse_x(), backend.mouse_y(), file)) {
+            throw FailedLine{n, "cannot write the picture to " + script_text(file)};
+          }
+        });
+        break;
+      default: backend.at_next_wait([apply_setting, line](Machine&) { apply_setting(line); }); break;
+    }
+  };
   int number = 0;
   bool started = false;  // a line other than a setting has come
   std::string raw;
@@ -337,56 +373,19 @@ int run_script(std::istream& script, std::ostream& out, std::ostream& err, const
     auto problem = parse_line(raw, line, table);
     if (!problem && line.command == Command::kStart && started) problem = "'start' must come before any input";
     if (problem) return bad_line(out, err, number, *problem);
-    if (!is_setting(line.command)) started = true;
-    lines.push_back(std::move(line));
+    // The settings before the first other line hold from the start.
+    if (!started && is_setting(line.command)) {
+      apply_setting(line);
+    } else {
+      started = true;
+      schedule(line);
+    }
   }
   if (script.bad()) {
     err << "replay: the script could not be read to its end\n";
     out << "end: cannot read the script\n";
     return 2;
   }
-
-  HeadlessBackend backend;
-  backend.set_handover_log(&out);
-  std::string start = "salutor";
-  auto apply_setting = [&](const Line& line) {
-    switch (line.command) {
-      case Command::kStart: start = line.text; break;
-      case Command::kTime: backend.set_time_of_day(line.value); break;
-      case Command::kMouse: backend.set_mouse_present(line.on); break;
-      case Command::kDrive: backend.set_default_drive(static_cast<int>(line.value)); break;
-      case Command::kMissing: backend.set_missing(line.text, true); break;
-      case Command::kPresent: backend.set_missing(line.text, false); break;
-      default: break;
-    }
-  };
-  bool head = true;
-  for (const Line& line : lines) {
-    if (head && is_setting(line.command)) {
-      apply_setting(line);
-      continue;
-    }
-    head = false;
-    switch (line.command) {
-      case Command::kKey: backend.key(line.text); break;
-      case Command::kType: backend.type(line.text); break;
-      case Command::kMove: backend.move(line.x, line.y); break;
-      case Command::kPress: backend.press(line.x, line.y); break;
-      case Command::kRelease: backend.release(line.x, line.y); break;
-      case Command::kClick: backend.click(line.x, line.y); break;
-      case Command::kWait: backend.wait(line.value); break;
-      case Command::kScreen: backend.at_next_wait([&out](Machine& machine) { print_screen(machine, out); }); break;
-      case Command::kPng:
-        backend.at_next_wait([&backend, file = line.text, n = line.number](Machine& machine) {
-          if (!save_visible_png(machine, backend.mouse_x(), backend.mouse_y(), file)) {
-            throw FailedLine{n, "cannot write the picture to " + script_text(file)};
-          }
-        });
-        break;
-      default: backend.at_next_wait([apply_setting, line](Machine&) { apply_setting(line); }); break;
-    }
-  }
-  lines.clear();
 
   Machine machine(backend);
   SuiteEnd end;
@@ -413,16 +412,21 @@ int run_script(std::istream& script, std::ostream& out, std::ostream& err, const
 }  // namespace
 
 int replay(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table) {
+  int status = 1;
   // However a script or a program runs out of memory, the run ends with its
   // end line and a failure, not with an abort.
   try {
-    return run_script(script, out, err, table);
+    status = run_script(script, out, err, table);
   } catch (const std::bad_alloc&) {
     err << "replay: out of memory\n";
     out << "end: out of memory\n";
-    out.flush();
-    return 1;
   }
+  // Screens that never reached the output (a full disk) are no success.
+  if (!out.flush()) {
+    err << "replay: the output could not be written\n";
+    if (status == 0) status = 1;
+  }
+  return status;
 }
 
 int replay_file(const std::string& path, const ProgramTable& table) {

@@ -137,6 +137,8 @@ TEST(Replay, BadScriptsEndAtOnceNamingTheirLine) {
       // A picture that cannot be written stops the run where it was asked.
       {bad + "png /nonexistent-directory/x.png\nkey q", 3,
        "cannot write the picture to '/nonexistent-directory/x.png'"},
+      // ... also where only the flush at the close finds the disk full.
+      {bad + "png /dev/full\nkey q", 3, "cannot write the picture to '/dev/full'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.substr(0, 80));
@@ -278,6 +280,22 @@ TEST(Replay, PngShowsThePointerOnlyWhileItIsShownOnTheVisiblePage) {
   EXPECT_NE(saved(), plain);
   machine.set_mouse_page(1);
   EXPECT_EQ(saved(), plain);
+}
+
+// Output that cannot be written (a full disk): the run fails and says so.
+TEST(Replay, OutputThatCannotBeWrittenIsAFailure) {
+  struct Refusing : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  } refusing;
+  std::ostream out(&refusing);
+  std::istringstream script("start probe\nkey w\nscreen\nkey q\n");
+  std::ostringstream err;
+  EXPECT_EQ(replay(script, out, err, testing::probe_table()), 1);
+  EXPECT_EQ(err.str(), "replay: the output could not be written\n");
+  // A bad line keeps its own status.
+  std::istringstream bad("kye\n");
+  std::ostream out2(&refusing);
+  EXPECT_EQ(replay(bad, out2, err, testing::probe_table()), 2);
 }
 
 TEST(Replay, FileAndStandardInputNames) {

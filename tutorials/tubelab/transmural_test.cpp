@@ -23,7 +23,9 @@ TEST(TransmuralEntry, WhichLinesAreTakenAndWhatTheyAreWorth) {
       {"",       true,  0, 0},
       {"10--3",  true,  1, 13},  // the second "-" is the sign of what follows the first
       {"10-3-2", true,  1, 7},   // the number after the first "-" ends at the second
-      {"1 0",    true,  0, 1},   // only leading blanks are skipped
+      {"1 0",    true,  0, 10},  // blanks are skipped wherever they stand
+      {"1 0 - 3", true, 1, 7},
+      {"- 5",    true,  1, -5},
       {"7.0",    false, 0, 0},
       {"7a",     false, 0, 0},
       {"+7",     false, 0, 0},

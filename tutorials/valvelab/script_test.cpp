@@ -101,6 +101,7 @@ TEST(NetPressure, EachTypedLineHasItsPages) {
       {3, "75", same_height, 4}, {3, "50", each_side, 4}, {3, "27", no_difference, 3}, {3, "52", same_height, 4},
       {3, "0", same_height, 4}, {3, "abc", same_height, 4}, {3, "", same_height, 4},
       {1, " 2", outstanding_more, 3}, {3, "27 mmHg", no_difference, 3},  // blanks before, words after the number
+      {2, "5 2", outstanding_less, 3}, {3, "2 7", no_difference, 3},      // blanks inside it are skipped
   };
   // clang-format on
   for (const Case& c : cases) {

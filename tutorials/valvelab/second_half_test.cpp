@@ -83,6 +83,7 @@ TEST(ValvelabSecondHalf, TheWalkThroughAddsTheForcesUp) {
       {2, "2", "50.0", "50", "Good...now...", "The picture shows that it's 25 mmHg ..."},
       {2, "27", "5O", "25", "No, it's 50 mmHg ... Now...", "That's right ..."},  // a letter O, read as 5
       {2, "0", "75", "75", "No, it's 50 mmHg ... Now...", "The picture shows that it's 25 mmHg ..."},
+      {2, "5 3", "5 0", "2 5", "Good...now...", "That's right ..."},  // blanks inside a number are skipped
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "amount " << c.amount << ", typed \"" << c.net << "\", \"" << c.left
