@@ -213,12 +213,12 @@ void BM_SdlValveRunWhileItWaits(benchmark::State& state) {
   for (auto _ : state) {
     machine.screen.cls();
     valvelab::draw_u_tube(machine.screen);
-    valvelab::fill_u_tube(machine, valvelab::kMore, 1);
-    valvelab::draw_valve(machine.screen, 1);
+    valvelab::fill_u_tube(machine, valvelab::Amount::kMore, valvelab::Liquid::kPlasma);
+    valvelab::draw_valve(machine.screen, valvelab::Valve::kClosed);
     valvelab::draw_pressure_scale(machine.screen);
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
-    valvelab::open_valve_plasma(machine, valvelab::kMore);
+    valvelab::open_valve_plasma(machine, valvelab::Amount::kMore);
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
   }
@@ -234,17 +234,18 @@ BENCHMARK(BM_SdlValveRunWhileItWaits)->Iterations(1)->Unit(benchmark::kSecond)->
 void BM_SdlOsmometerColumnWaits(benchmark::State& state) {
   DummyWindow window;
   platform::Machine& machine = window.machine;
-  sievelab::draw_osmometer(machine.screen, 1);
-  std::vector<sievelab::Frame> frames = sievelab::plan_osmometer_run(1, 757, [&machine] { return machine.rnd(); });
+  sievelab::draw_osmometer(machine.screen, sievelab::Filling::kWithWater);
+  std::vector<tutorials::Frame> frames =
+      sievelab::plan_osmometer_run(sievelab::Side::kLeft, 757, [&machine] { return machine.rnd(); });
   double asked = 0;
   std::size_t played = 0;
-  while (played < frames.size() && asked < 5.0) asked += frames[played++].pause_seconds;
+  while (played < frames.size() && asked < 5.0) asked += frames[played++].wait.pause_seconds;
   frames.resize(played);
   double percent = 0, late = 0;
   for (auto _ : state) {
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
-    sievelab::play(machine, frames);
+    tutorials::FrameRunner(machine).play(frames);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
     late = wall - asked;
@@ -277,9 +278,7 @@ void BM_SdlIdleDuringACollection(benchmark::State& state) {
     });
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
-    std::int32_t time = 5;
-    float flow = 0, volume = 0;
-    pipelab::run_tube_collection(lab, 50, 25, time, flow, volume, 0);
+    pipelab::run_tube_collection(lab, 50, 25, 5, pipelab::TubeLayout::kOneTube);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
     input.join();

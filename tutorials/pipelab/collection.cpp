@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "tutorials/common/timed_frames.h"
 #include "tutorials/common/tutorial_dialogs.h"
 
 namespace pipelab {
@@ -40,10 +41,10 @@ float collected_volume_of(const Member& member, float factor, float driving_pres
 
 Collection::Collection(Lab& lab, const Member& member) : lab_(lab), member_(member) {}
 
-void Collection::run(float inlet_pressure, float outlet_pressure, std::int32_t& collection_time, float& collected_flow,
-                     float& collected_volume) {
+Collected Collection::run(float inlet_pressure, float outlet_pressure, std::int32_t collection_time) {
+  Collected collected;
   for (;;) {
-    set_up(inlet_pressure, outlet_pressure, collection_time, collected_flow, collected_volume);
+    collected = set_up(inlet_pressure, outlet_pressure, collection_time);
     wait_for_start_click();
     fill(collection_time);
     if (state_.overflow != 1) break;
@@ -51,11 +52,11 @@ void Collection::run(float inlet_pressure, float outlet_pressure, std::int32_t& 
     collection_time = ask_new_time();
     lab_.screen().cls();
   }
-  finish(collected_flow);
+  finish(collected.flow);
+  return collected;
 }
 
-void Collection::set_up(float inlet_pressure, float outlet_pressure, std::int32_t collection_time,
-                        float& collected_flow, float& collected_volume) {
+Collected Collection::set_up(float inlet_pressure, float outlet_pressure, std::int32_t collection_time) {
   platform::Screen& screen = lab_.screen();
   ++runs_started_;
   screen.set_mode(platform::ScreenMode::kSixteenColour);
@@ -66,27 +67,31 @@ void Collection::set_up(float inlet_pressure, float outlet_pressure, std::int32_
   tutorials::set_mouse_page(lab_.machine, lab_.registers, kFrontPage);
   state_ = FillState{};
   state_.driving_pressure = inlet_pressure - outlet_pressure;
+  Collected collected;
   for (const int page : {kBackPage, kFrontPage}) {
     screen.set_pages(page, kFrontPage);
     screen.cls();
     draw_apparatus(screen, member_);
-    compute_volumes(collection_time, collected_flow, collected_volume);
+    collected = compute_volumes(collection_time);
     screen.fill_box(1, 0, 320, 9, 0);
     print_header(inlet_pressure, outlet_pressure);
     draw_shapes(screen, member_.pointer_lines);
     screen.box(226, 4, 308, 18, 15);
     print_at(screen, 2, 30, "t= 0 sec");
   }
+  return collected;
 }
 
-void Collection::compute_volumes(std::int32_t collection_time, float& collected_flow, float& collected_volume) {
+Collected Collection::compute_volumes(std::int32_t collection_time) {
   const float dp = state_.driving_pressure;
+  Collected collected{.time = collection_time};
   for (std::size_t i = 0; i < member_.volume_factors.size(); ++i) {
     const float volume = collected_volume_of(member_, member_.volume_factors[i], dp, collection_time);
-    if (i == 0) collected_volume = volume;
+    if (i == 0) collected.volume = volume;
     volume_texts_[i] = plain_text(volume);
   }
-  collected_flow = std::floor(collected_volume / static_cast<float>(collection_time) * 60 + 0.5f);
+  collected.flow = std::floor(collected.volume / static_cast<float>(collection_time) * 60 + 0.5f);
+  return collected;
 }
 
 void Collection::print_header(float inlet_pressure, float outlet_pressure) {
@@ -117,11 +122,14 @@ void Collection::wait_for_start_click() {
   }
 }
 
+// Each second is a frame drawn on the hidden page and shown when the run's
+// clock reaches it; the clock line it shows is the count at its start.
 void Collection::fill(std::int32_t collection_time) {
-  platform::Screen& screen = lab_.screen();
   FillState& s = state_;
+  tutorials::FrameRunner frames(lab_.machine);
   s.toggle = 1;
-  s.start_time = lab_.machine.time_of_day_whole();
+  frames.start_clock();
+  s.start_time = frames.clock_start();
   s.n = 0;
   s.elapsed = 0;
   s.level = kEmptyLevel;
@@ -131,44 +139,46 @@ void Collection::fill(std::int32_t collection_time) {
   const std::int64_t seconds = static_cast<std::int64_t>(collection_time) + 1;
   while (s.elapsed < seconds) {
     const int drawn = s.toggle == 1 ? kBackPage : kFrontPage;
-    screen.set_pages(drawn, s.toggle == 1 ? kFrontPage : kBackPage);
-    print_at(screen, 2, 30, "t=" + printed_whole(s.elapsed) + "sec");
+    tutorials::Frame frame{.pages = tutorials::FramePages{drawn, s.toggle == 1 ? kFrontPage : kBackPage}};
+    frame.shapes.push_back(tutorials::text(2, 30, "t=" + printed_whole(s.elapsed) + "sec"));
     s.level = s.level - s.rise;
     if (s.level < member_.overflow_limit) {
+      // Nothing is drawn for this second but its clock line, on the hidden
+      // page, which is not shown.
+      frames.play(frame);
       s.overflow = 1;
-      s.elapsed = seconds;  // nothing is drawn for this second
+      s.elapsed = seconds;
       continue;
     }
     s.n = s.n + 1;
-    draw_fluid(s.level);
-    draw_cylinders(screen, member_);
-    // The clock is read through midnight, so a run that crosses it ends.
-    std::int64_t reading = tutorials::whole_seconds_since(lab_.machine, s.start_time);
-    while (reading < s.n) {
-      lab_.machine.idle();
-      reading = tutorials::whole_seconds_since(lab_.machine, s.start_time);
+    for (const std::vector<tutorials::Shape>& drawn_over : {fluid_shapes(s.level), cylinder_shapes(member_)}) {
+      frame.shapes.insert(frame.shapes.end(), drawn_over.begin(), drawn_over.end());
     }
-    s.elapsed = reading;
+    // The clock is read through midnight, so a run that crosses it ends.
+    frame.wait = tutorials::until_second(s.n);
+    frame.shown_after = drawn;
+    s.elapsed = frames.play(frame);
     s.surface = fluid_top(member_.cylinders.front(), s.level);
     s.visible_page = drawn;
-    screen.set_pages(drawn, drawn);
     s.toggle = -s.toggle;
   }
 }
 
 float Collection::fluid_top(const Cylinder& cylinder, float level) const { return level - cylinder.fluid_offset; }
 
-void Collection::draw_fluid(float level) {
-  platform::Screen& screen = lab_.screen();
+std::vector<tutorials::Shape> Collection::fluid_shapes(float level) const {
+  std::vector<tutorials::Shape> shapes;
   for (const Cylinder& c : member_.cylinders) {
     // A level still below the fluid's bottom row draws that row only.
-    const int top = std::min(row_of(fluid_top(c, level)), kFluidBottom);
+    const int top = std::min(pixel_row(fluid_top(c, level)), kFluidBottom);
     if (member_.fluid == FluidStyle::kBoxes) {
-      screen.fill_box(c.fluid_left, top, c.fluid_right, kFluidBottom, kGrey);
+      shapes.push_back(tutorials::filled_box(c.fluid_left, top, c.fluid_right, kFluidBottom, kGrey));
     } else {
-      for (int y = kFluidBottom; y >= top; --y) screen.line(c.fluid_left, y, c.fluid_right, y, kGrey);
+      for (int y = kFluidBottom; y >= top; --y)
+        shapes.push_back(tutorials::line(c.fluid_left, y, c.fluid_right, y, kGrey));
     }
   }
+  return shapes;
 }
 
 // The streams' parts between their erase row and the row above the fluid of
@@ -178,7 +188,7 @@ void Collection::erase_streams_above_fluid(float surface) {
   platform::Screen& screen = lab_.screen();
   const float level = surface + member_.cylinders.front().fluid_offset;
   for (const Stream& s : member_.streams) {
-    const int fluid_row = row_of(fluid_top(member_.cylinders[static_cast<std::size_t>(s.cylinder)], level));
+    const int fluid_row = pixel_row(fluid_top(member_.cylinders[static_cast<std::size_t>(s.cylinder)], level));
     for (int y = s.erase_top; y <= fluid_row - 1; ++y) screen.line(s.left, y, s.right, y, 0);
   }
 }
@@ -191,7 +201,7 @@ void Collection::finish(float collected_flow) {
     screen.set_pages(page, s.visible_page);
     print_at(screen, 2, 30, "t=" + printed_whole(s.elapsed - 1) + "sec");
     for (const Cylinder& c : member_.cylinders) {
-      const int top = std::min(row_of(fluid_top(c, level)), kFluidBottom);
+      const int top = std::min(pixel_row(fluid_top(c, level)), kFluidBottom);
       screen.fill_box(c.fluid_left, top, c.fluid_right, kFluidBottom, kGrey);
     }
     erase_streams_above_fluid(s.surface);
@@ -261,21 +271,19 @@ std::int32_t Collection::ask_new_time() {
   }
 }
 
-void run_three_pipe_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t& collection_time,
-                               float& collected_flow, float& collected_volume) {
-  Collection(lab, kThreePipes).run(inlet_pressure, outlet_pressure, collection_time, collected_flow, collected_volume);
+Collected run_three_pipe_collection(Lab& lab, float inlet_pressure, float outlet_pressure,
+                                    std::int32_t collection_time) {
+  return Collection(lab, kThreePipes).run(inlet_pressure, outlet_pressure, collection_time);
 }
 
-void run_tube_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t& collection_time,
-                         float& collected_flow, float& collected_volume, float tube_layout) {
-  const Member& member = tube_layout == 1 ? kTwoTubesInSeries : kOneTube;
-  Collection(lab, member).run(inlet_pressure, outlet_pressure, collection_time, collected_flow, collected_volume);
+Collected run_tube_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t collection_time,
+                              TubeLayout layout) {
+  const Member& member = layout == TubeLayout::kTwoInSeries ? kTwoTubesInSeries : kOneTube;
+  return Collection(lab, member).run(inlet_pressure, outlet_pressure, collection_time);
 }
 
-void run_parallel_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t& collection_time,
-                             float& collected_flow, float& collected_volume) {
-  Collection(lab, kTwoTubesInParallel)
-      .run(inlet_pressure, outlet_pressure, collection_time, collected_flow, collected_volume);
+Collected run_parallel_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t collection_time) {
+  return Collection(lab, kTwoTubesInParallel).run(inlet_pressure, outlet_pressure, collection_time);
 }
 
 }  // namespace pipelab

@@ -1,9 +1,9 @@
 // The timed outflow collections of "pipelab": the apparatus is drawn on
 // display pages 2 and 0, a click starts the clock, the cylinders fill one
-// second at a time (each second drawn on the hidden page and shown when the
-// clock reaches it), a cylinder that would run over stops the run and asks
-// for a shorter time, and the end shows the read-out. One routine runs the
-// three arrangements from their member table.
+// second at a time (each second a timed frame, drawn on the hidden page and
+// shown when the clock reaches it), a cylinder that would run over stops
+// the run and asks for a shorter time, and the end shows the read-out. One
+// routine runs the three arrangements from their member table.
 //
 // A run returns with page 0 active, visible and cleared, colours 15 on 1;
 // page 2 keeps the finished picture with its read-out, for the chapter to
@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tutorials/pipelab/lab.h"
 #include "tutorials/pipelab/members.h"
@@ -33,27 +34,35 @@ struct FillState {
   float surface = 0;  // fluid top of the measured cylinder at the last second drawn
 };
 
+// What a collection gives the chapter: the time it was collected for (a
+// new one after an overflow), the volume in the measured cylinder, in ml,
+// and the flow it makes, in ml/min.
+struct Collected {
+  std::int32_t time = 0;
+  float flow = 0;
+  float volume = 0;
+};
+
 class Collection {
  public:
   Collection(Lab& lab, const Member& member);
 
-  // Runs until a collection ends without overflow. collection_time is in and
-  // out: after an overflow the run asks for a new time, stores it there and
-  // starts again from the drawing of the apparatus.
-  void run(float inlet_pressure, float outlet_pressure, std::int32_t& collection_time, float& collected_flow,
-           float& collected_volume);
+  // Runs until a collection ends without overflow: after an overflow the
+  // run asks for a new time and starts again from the drawing of the
+  // apparatus.
+  Collected run(float inlet_pressure, float outlet_pressure, std::int32_t collection_time);
 
   const FillState& state() const { return state_; }
   int runs_started() const { return runs_started_; }
 
  private:
-  void set_up(float inlet_pressure, float outlet_pressure, std::int32_t collection_time, float& collected_flow,
-              float& collected_volume);
-  void compute_volumes(std::int32_t collection_time, float& collected_flow, float& collected_volume);
+  // Draws the apparatus and returns what the time will collect.
+  Collected set_up(float inlet_pressure, float outlet_pressure, std::int32_t collection_time);
+  Collected compute_volumes(std::int32_t collection_time);
   void print_header(float inlet_pressure, float outlet_pressure);
   void wait_for_start_click();
   void fill(std::int32_t collection_time);
-  void draw_fluid(float level);
+  std::vector<tutorials::Shape> fluid_shapes(float level) const;
   void erase_streams_above_fluid(float surface);
   void finish(float collected_flow);
   void print_readout(float collected_flow);
@@ -69,13 +78,12 @@ class Collection {
 };
 
 // The chapters' three calls.
-void run_three_pipe_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t& collection_time,
-                               float& collected_flow, float& collected_volume);
-// tube_layout 0: one tube; 1: two tubes in series.
-void run_tube_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t& collection_time,
-                         float& collected_flow, float& collected_volume, float tube_layout);
-void run_parallel_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t& collection_time,
-                             float& collected_flow, float& collected_volume);
+Collected run_three_pipe_collection(Lab& lab, float inlet_pressure, float outlet_pressure,
+                                    std::int32_t collection_time);
+enum class TubeLayout { kOneTube, kTwoInSeries };
+Collected run_tube_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t collection_time,
+                              TubeLayout layout);
+Collected run_parallel_collection(Lab& lab, float inlet_pressure, float outlet_pressure, std::int32_t collection_time);
 
 // The rise per second in pixels for a driving pressure: floor(0.05 dP + 0.5),
 // halved for two tubes in series.

@@ -42,8 +42,10 @@ Outcome run_member(Bench& bench, const Member& member, float inlet, float outlet
     bench.rig.add(kStartClick);
   }
   bench.rig.add(kContinue);
-  out.time = time;
-  collection.run(inlet, outlet, out.time, out.flow, out.volume);
+  const Collected collected = collection.run(inlet, outlet, time);
+  out.time = collected.time;
+  out.flow = collected.flow;
+  out.volume = collected.volume;
   out.end = collection.state();
   out.runs = collection.runs_started();
   out.last_fluid_level = bench.machine().common.last_fluid_level;
@@ -194,9 +196,7 @@ TEST(Collection, ThePointerIsOnThePageShownAtAnOverflow) {
   bench.rig.script(after_overflow("5"));
   bench.rig.backend().at_next_wait([&](platform::Machine& m) { pointer_page_after = m.mouse_page(); });
   bench.rig.script({kStartClick, kContinue});
-  std::int32_t time = 70;
-  float flow = 0, volume = 0;
-  Collection(bench.lab, kThreePipes).run(10, 0, time, flow, volume);
+  Collection(bench.lab, kThreePipes).run(10, 0, 70);
   EXPECT_EQ(page_shown, 2);
   EXPECT_EQ(pointer_page, 2);
   EXPECT_EQ(pointer_page_after, 0);
@@ -236,9 +236,7 @@ TEST(Collection, EachSecondIsShownWhenTheClockReachesIt) {
   backend.set_time_of_day(1000.3);
   backend.click(300, 100);
   backend.key(" ");
-  std::int32_t time = 5;
-  float flow = 0, volume = 0;
-  run_tube_collection(lab, 50, 25, time, flow, volume, 0);
+  run_tube_collection(lab, 50, 25, 5, TubeLayout::kOneTube);
   const std::vector<std::pair<int, std::string>> expected = {
       {0, "t= 0 sec "}, {2, "t= 0 sec "}, {0, "t= 1 sec "}, {2, "t= 2 sec "},
       {0, "t= 3 sec "}, {2, "t= 4 sec "}, {0, "t= 5 sec "},
@@ -336,9 +334,7 @@ TEST(Collection, PixelsStayInTheirPlacesFinishedAndOverflowed) {
     bench.rig.backend().at_next_wait([&](platform::Machine& m) { overflowed = m.screen; });
     bench.rig.script(after_overflow("5"));
     bench.rig.script({kStartClick, kContinue});
-    std::int32_t time = c.time;
-    float flow = 0, volume = 0;
-    Collection(bench.lab, c.member).run(c.inlet, 0, time, flow, volume);
+    Collection(bench.lab, c.member).run(c.inlet, 0, c.time);
     ASSERT_TRUE(overflowed.has_value());
     EXPECT_TRUE(pixels_in_place(*overflowed, overflowed->visible_page(), c.member, true)) << "overflowed";
     EXPECT_TRUE(pixels_in_place(bench.screen(), 2, c.member, false)) << "finished";
@@ -361,9 +357,7 @@ TEST(Collection, AfterAnOverflowTheTubesOutletEndsAreWhole) {
     bench.rig.backend().at_next_wait([&](platform::Machine& m) { overflowed = m.screen; });
     bench.rig.script(after_overflow("5"));
     bench.rig.script({kStartClick, kContinue});
-    std::int32_t time = 14 * 2 + 1;
-    float flow = 0, volume = 0;
-    Collection(bench.lab, c.member).run(100, 0, time, flow, volume);
+    Collection(bench.lab, c.member).run(100, 0, 14 * 2 + 1);
     ASSERT_TRUE(overflowed.has_value());
     platform::Screen bare;
     draw_apparatus(bare, c.member);

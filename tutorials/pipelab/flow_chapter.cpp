@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "tutorials/common/shapes.h"
 #include "tutorials/common/tutorial_dialogs.h"
 #include "tutorials/pipelab/answer_presets.h"
 #include "tutorials/pipelab/collection.h"
-#include "tutorials/pipelab/shapes.h"
 
 namespace pipelab {
 
@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kWhite = 15;
 constexpr int kGrey = 7;
+
+using namespace tutorials::shapes;
 
 // Each pipe: the white inflow end, the body, the grey outflow end.
 constexpr Shape kRigidPipes[] = {
@@ -199,8 +201,9 @@ void FlowChapter::perform(FlowStep step) {
       break;
     case S::kCollection:
       screen.cls();
-      run_three_pipe_collection(lab_, std::max(facts_.left, facts_.right), std::min(facts_.left, facts_.right),
-                                collection_time_, collected_flow_, collected_volume_);
+      collected_ = run_three_pipe_collection(lab_, std::max(facts_.left, facts_.right),
+                                             std::min(facts_.left, facts_.right), collection_time_);
+      collection_time_ = collected_.time;
       break;
     case S::kRedraw:
       screen.set_pages(0, 0);
@@ -230,9 +233,9 @@ void FlowChapter::perform(FlowStep step) {
       print_at(screen, 4, kFlowColumn, "Flow");
       print_at(screen, 19, kFlowColumn, "ml/min");
       for (std::size_t i = 0; i < 3; ++i) {
-        const std::string flow_text = plain_text(collected_flow_ * kFlowFactors[i]);
+        const std::string flow_text = plain_text(collected_.flow * kFlowFactors[i]);
         kit.box_only(tutorials::join("For the ", kPipeNames[i], " pipe:||Flow =||(",
-                                     plain_text(collected_volume_ * kFlowFactors[i]), " ml/", time_text,
+                                     plain_text(collected_.volume * kFlowFactors[i]), " ml/", time_text,
                                      " sec) X||(60 sec/min)|||= ", flow_text, " ml/min"));
         print_at(screen, kFlowRows[i], kFlowColumn, flow_text);
         kit.continue_button(tutorials::ContinueMode::kEraseBox);

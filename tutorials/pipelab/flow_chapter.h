@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "tutorials/pipelab/collection.h"
 #include "tutorials/pipelab/lab.h"
 #include "tutorials/pipelab/script.h"
 
@@ -91,8 +92,7 @@ class FlowChapter {
   Lab& lab_;
   FlowFacts facts_;
   std::int32_t collection_time_ = 0;
-  float collected_flow_ = 0;
-  float collected_volume_ = 0;
+  Collected collected_;
   // What the pressure places show now, so that a shorter value typed later
   // blanks all of a longer one.
   std::size_t left_shown_ = 0, right_shown_ = 0;

@@ -25,7 +25,7 @@ void print_at(platform::Screen& screen, int row, int column, std::string_view te
   screen.print(text.substr(0, std::min(text.size(), static_cast<std::size_t>(room))));
 }
 
-int row_of(float y) { return platform::round_half_even(y); }
+int pixel_row(float y) { return platform::round_half_even(y); }
 
 void warning_box(Lab& lab, std::string_view text) {
   lab.screen().color(13, 1);

@@ -35,7 +35,7 @@ void print_at(platform::Screen& screen, int row, int column, std::string_view te
 
 // A pixel row that may be fractional (the series' 2.5-pixel steps): every
 // such row goes through this one rounding, half to even.
-int row_of(float y);
+int pixel_row(float y);
 
 // A warning box: an untitled box whose frame and text are in colour 13; the
 // foreground is 15 again afterwards.

@@ -8,6 +8,8 @@ namespace pipelab {
 
 namespace {
 
+using namespace tutorials::shapes;
+
 constexpr int kWhite = 15;
 constexpr int kGrey = 7;
 constexpr int kYellow = 14;
@@ -16,11 +18,12 @@ constexpr int kYellow = 14;
 constexpr float kThreeFactors[] = {1, 10, 100};  // conductances 0.1, 1 and 10 ml/s/mmHg
 
 // clang-format off
-// walls, marks, rim x and radius, base x, radius and arc, fluid x range, fluid offset
+// walls, marks, rim x and radius, base x, radius and arc, the line closing
+// the base, fluid x range, fluid offset
 constexpr Cylinder kThreeCylinders[] = {
-    {40, 60, 45, 55, 50, 10, 49, 20, 2.1f, 0.9f, 41, 59, 0},
-    {130, 155, 135, 150, 142, 14, 142, 20, 2.2f, 0.8f, 131, 154, 5},
-    {225, 256, 230, 251, 240, 17, 240, 24, 2.3f, 0.8f, 226, 255, 15},
+    {40, 60, 45, 55, 50, 10, 49, 20, 2.1f, 0.9f, 40, 60, 41, 59, 0},
+    {130, 155, 135, 150, 142, 14, 142, 20, 2.2f, 0.8f, 130, 156, 131, 154, 5},
+    {225, 256, 230, 251, 240, 17, 240, 24, 2.3f, 0.8f, 223, 257, 226, 255, 15},
 };
 constexpr Stream kThreeStreams[] = {
     {48, 76, 52, 167, 77, 0},
@@ -53,7 +56,7 @@ constexpr Shape kThreeOverflowRims[] = {
 // ------------------------------------------------------------ one tube, two in series
 constexpr float kTubeFactors[] = {10};  // conductance 1 ml/s/mmHg
 
-constexpr Cylinder kOneTubeCylinder[] = {{84, 109, 89, 104, 96, 14, 96, 20, 2.2f, 0.8f, 85, 108, 5}};
+constexpr Cylinder kOneTubeCylinder[] = {{84, 109, 89, 104, 96, 14, 96, 20, 2.2f, 0.8f, 84, 110, 85, 108, 5}};
 constexpr Stream kOneTubeStream[] = {{92, 76, 96, 167, 77, 0}};
 constexpr Shape kOneTubeShapes[] = {
     filled_circle(64, 70, 6, kWhite),
@@ -72,7 +75,7 @@ constexpr Shape kOneTubeOverflowRims[] = {
 };
 
 // The fluid x range reaches the right wall, which the redraw puts back.
-constexpr Cylinder kSeriesCylinder[] = {{114, 139, 119, 134, 126, 14, 126, 20, 2.2f, 0.8f, 115, 139, 5}};
+constexpr Cylinder kSeriesCylinder[] = {{114, 139, 119, 134, 126, 14, 126, 20, 2.2f, 0.8f, 114, 140, 115, 139, 5}};
 constexpr Stream kSeriesStream[] = {{122, 76, 126, 167, 77, 0}};
 constexpr Shape kSeriesShapes[] = {
     filled_circle(64, 70, 6, kWhite),
@@ -91,7 +94,7 @@ constexpr Shape kSeriesOverflowRims[] = {
 // ------------------------------------------------------------ two tubes in parallel
 constexpr float kParallelFactors[] = {20};  // two conductances of 1 ml/s/mmHg
 
-constexpr Cylinder kWideCylinder[] = {{89, 120, 94, 115, 104, 17, 104, 23, 2.3f, 0.8f, 90, 119, 5}};
+constexpr Cylinder kWideCylinder[] = {{89, 120, 94, 115, 104, 17, 104, 23, 2.3f, 0.8f, 88, 120, 90, 119, 5}};
 constexpr Stream kParallelStreams[] = {
     {92, 76, 96, 167, 77, 0},    // from the lower tube
     {108, 54, 112, 167, 55, 0},  // from the upper tube
@@ -158,56 +161,48 @@ const Cylinder& fullest_cylinder(const Member& member) {
 
 namespace {
 
-void draw_walls_and_marks(platform::Screen& screen, const Cylinder& c) {
-  screen.line(c.left_wall, kWallTop, c.left_wall, kWallBottom, kWhite);
-  screen.line(c.right_wall, kWallTop, c.right_wall, kWallBottom, kWhite);
-  for (int y = kFirstMark; y <= kLastMark; y += 6) screen.line(c.mark_left, y, c.mark_right, y, kWhite);
+void add_walls_and_marks(std::vector<Shape>& shapes, const Cylinder& c) {
+  shapes.push_back(line(c.left_wall, kWallTop, c.left_wall, kWallBottom, kWhite));
+  shapes.push_back(line(c.right_wall, kWallTop, c.right_wall, kWallBottom, kWhite));
+  for (int y = kFirstMark; y <= kLastMark; y += 6) shapes.push_back(line(c.mark_left, y, c.mark_right, y, kWhite));
 }
 
-// Whether the outline of a base stands at this column just above or on the
-// closing row.
-bool outline_at(const platform::Screen& screen, int x) {
-  return screen.point(x, kWallBottom - 1) == kWhite || screen.point(x, kWallBottom) == kWhite;
+// The base's arc is open at the top; its closing line keeps the yellow fill
+// from its centre inside.
+void add_base(std::vector<Shape>& shapes, const Cylinder& c) {
+  shapes.push_back(arc(c.base_x, kBaseY, c.base_radius, c.base_start, c.base_end, kBaseAspect, kWhite));
+  shapes.push_back(line(c.closing_left, kWallBottom, c.closing_right, kWallBottom, kWhite));
+  shapes.push_back(fill(c.base_x, kBaseY, kYellow, kWhite));
 }
 
-// The base's arc is open at the top; the line along row 168 between the
-// walls closes it, so that the yellow fill from its centre stays inside. So
-// flat an arc can end a pixel or two outside a wall: there the line reaches
-// on to the arc's end.
-void draw_base(platform::Screen& screen, const Cylinder& c) {
-  screen.circle(c.base_x, kBaseY, c.base_radius, kWhite, c.base_start, c.base_end, kBaseAspect);
-  const int reach = static_cast<int>(c.base_radius);
-  int left = c.left_wall;
-  while (left > c.base_x - reach && !outline_at(screen, left - 1)) --left;
-  int right = c.right_wall;
-  while (right < c.base_x + reach && !outline_at(screen, right + 1)) ++right;
-  screen.line(left, kWallBottom, right, kWallBottom, kWhite);
-  screen.paint(c.base_x, kBaseY, kYellow, kWhite);
-}
+Shape whole_rim(const Cylinder& c) { return ellipse(c.rim_x, kRimY, c.rim_radius, kRimAspect, kWhite); }
 
 }  // namespace
 
 void draw_whole_rims(platform::Screen& screen, const Member& member) {
-  for (const Cylinder& c : member.cylinders) {
-    screen.circle(c.rim_x, kRimY, c.rim_radius, kWhite, std::nullopt, std::nullopt, kRimAspect);
-  }
+  for (const Cylinder& c : member.cylinders) draw_shape(screen, whole_rim(c));
 }
 
 void draw_apparatus(platform::Screen& screen, const Member& member) {
-  draw_shapes(screen, member.pipes);
+  std::vector<Shape> shapes(member.pipes.begin(), member.pipes.end());
   for (const Cylinder& c : member.cylinders) {
-    draw_walls_and_marks(screen, c);
-    screen.circle(c.rim_x, kRimY, c.rim_radius, kWhite, std::nullopt, std::nullopt, kRimAspect);
-    draw_base(screen, c);
+    add_walls_and_marks(shapes, c);
+    shapes.push_back(whole_rim(c));
+    add_base(shapes, c);
   }
+  draw_shapes(screen, shapes);
 }
 
-void draw_cylinders(platform::Screen& screen, const Member& member) {
+std::vector<Shape> cylinder_shapes(const Member& member) {
+  std::vector<Shape> shapes;
   for (const Cylinder& c : member.cylinders) {
-    draw_walls_and_marks(screen, c);
-    draw_base(screen, c);
-    screen.circle(c.rim_x, kRimY, c.rim_radius, kWhite, member.rim_gap_start, 1.0f, kRimAspect);
+    add_walls_and_marks(shapes, c);
+    add_base(shapes, c);
+    shapes.push_back(arc(c.rim_x, kRimY, c.rim_radius, member.rim_gap_start, 1.0f, kRimAspect, kWhite));
   }
+  return shapes;
 }
+
+void draw_cylinders(platform::Screen& screen, const Member& member) { draw_shapes(screen, cylinder_shapes(member)); }
 
 }  // namespace pipelab

@@ -7,8 +7,9 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
-#include "tutorials/pipelab/shapes.h"
+#include "tutorials/common/shapes.h"
 
 namespace pipelab {
 
@@ -32,6 +33,10 @@ struct Cylinder {
   float rim_radius;
   int base_x;
   float base_radius, base_start, base_end;  // the base's arc, open at the top
+  // The line along row 168 that closes the base, so that the yellow fill
+  // from its centre stays inside: from wall to wall, or on to the arc's end
+  // where so flat an arc ends a pixel or two outside a wall.
+  int closing_left, closing_right;
   int fluid_left, fluid_right;
   float fluid_offset;  // the fluid's top row is the level minus this
 };
@@ -61,18 +66,18 @@ struct Member {
   float overflow_limit;
   std::span<const Cylinder> cylinders;  // the first is measured
   std::span<const Stream> streams;
-  std::span<const Shape> pipes;
-  std::span<const Shape> pointer_lines;  // from the pressure read-out to the pipes
+  std::span<const tutorials::Shape> pipes;
+  std::span<const tutorials::Shape> pointer_lines;  // from the pressure read-out to the pipes
   FluidStyle fluid;
   float rim_gap_start;  // the redrawn rims are arcs from here round to 1 rad
   // Overflow, in its order: the read-out rows erased up to this x, the
   // erasures after them, the pointer lines drawn again in colour 0 (or not),
   // after the streams the pipes drawn anew, then the overflowing rims.
   int header_erase_right;
-  std::span<const Shape> overflow_erase;
+  std::span<const tutorials::Shape> overflow_erase;
   bool erase_pointer_lines;
-  std::span<const Shape> overflow_redraw;
-  std::span<const Shape> overflow_rims;
+  std::span<const tutorials::Shape> overflow_redraw;
+  std::span<const tutorials::Shape> overflow_rims;
   std::array<Place, 3> overflow_texts;
   Readout readout;
 };
@@ -91,6 +96,7 @@ void draw_apparatus(platform::Screen& screen, const Member& member);
 // The redraw over the fluid each second: walls, marks, the bases with their
 // yellow fill and the rims as arcs open at the top, so that the streams
 // enter through the gap. Nothing else changes.
+std::vector<tutorials::Shape> cylinder_shapes(const Member& member);
 void draw_cylinders(platform::Screen& screen, const Member& member);
 // The rims as whole white ellipses.
 void draw_whole_rims(platform::Screen& screen, const Member& member);

@@ -66,10 +66,11 @@ void ParallelChapter::perform(ParallelStep step) {
     case S::kTime: take_entry(lab_, Entry::kTime, facts_.entries); break;
     case S::kOneTubeRun:
       screen.cls();
-      run_tube_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time,
-                          collected_flow_[0], collected_volume_[0], 0);
-      facts_.flow_texts[0] = plain_text(collected_flow_[0]);
-      facts_.volume_texts[0] = plain_text(collected_volume_[0]);
+      collected_[0] = run_tube_collection(lab_, facts_.entries.inlet, facts_.entries.outlet,
+                                          facts_.entries.collection_time, TubeLayout::kOneTube);
+      facts_.entries.collection_time = collected_[0].time;
+      facts_.flow_texts[0] = plain_text(collected_[0].flow);
+      facts_.volume_texts[0] = plain_text(collected_[0].volume);
       facts_.time_texts[0] = whole_text(facts_.entries.collection_time);
       facts_.dp_text = plain_text(facts_.entries.inlet - facts_.entries.outlet);
       break;
@@ -103,10 +104,11 @@ void ParallelChapter::perform(ParallelStep step) {
       tutorials::erase_to(screen, 96);
       break;
     case S::kParallelRun:
-      run_parallel_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time,
-                              collected_flow_[1], collected_volume_[1]);
-      facts_.volume_texts[1] = plain_text(collected_volume_[1]);
-      facts_.flow_texts[1] = plain_text(collected_flow_[1]);
+      collected_[1] =
+          run_parallel_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time);
+      facts_.entries.collection_time = collected_[1].time;
+      facts_.volume_texts[1] = plain_text(collected_[1].volume);
+      facts_.flow_texts[1] = plain_text(collected_[1].flow);
       facts_.time_texts[1] = whole_text(facts_.entries.collection_time);
       break;
     case S::kFeedback:
@@ -116,10 +118,10 @@ void ParallelChapter::perform(ParallelStep step) {
       break;
     case S::kCalculate: kit.box_coords = {3, 3, 10, 37}; break;
     case S::kSingleResistance:
-      facts_.resistance_texts[0] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_flow_[0]);
+      facts_.resistance_texts[0] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_[0].flow);
       break;
     case S::kPairResistance:
-      facts_.resistance_texts[1] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_flow_[1]);
+      facts_.resistance_texts[1] = resistance_text(facts_.entries.inlet - facts_.entries.outlet, collected_[1].flow);
       break;
     case S::kUpdateSummary:
       kit.page("Let's update our data summary...");

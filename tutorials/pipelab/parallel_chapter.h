@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "tutorials/pipelab/collection.h"
 #include "tutorials/pipelab/lab.h"
 #include "tutorials/pipelab/script.h"
 #include "tutorials/pipelab/tube_entries.h"
@@ -74,8 +75,7 @@ class ParallelChapter {
 
   Lab& lab_;
   ParallelFacts facts_;
-  float collected_flow_[2] = {0, 0};
-  float collected_volume_[2] = {0, 0};
+  Collected collected_[2];  // one tube, two in parallel
 };
 
 }  // namespace pipelab

@@ -52,9 +52,7 @@ TEST(Pictures, TheApparatusAtRestAndFinished) {
     SCOPED_TRACE(c.name);
     Bench bench;
     bench.rig.script({Snapshot(), kStartClick, kContinue});
-    std::int32_t time = 10;
-    float flow = 0, volume = 0;
-    Collection(bench.lab, c.member).run(50, 20, time, flow, volume);
+    Collection(bench.lab, c.member).run(50, 20, 10);
     EXPECT_TRUE(
         picture_fixture::page_matches_png(bench.rig.snapshot(0).screen, 0, fixture(std::string(c.name) + "_at_rest")));
     EXPECT_TRUE(picture_fixture::page_matches_png(bench.screen(), 2, fixture(std::string(c.name) + "_finished")));

@@ -21,13 +21,14 @@ void SeriesChapter::run() {
 
 // Run `which` (0 one tube, 1 two in series) with the pressures and the time,
 // and the texts of what it collected.
-void SeriesChapter::run_collection(float layout, int which) {
+void SeriesChapter::run_collection(TubeLayout layout, int which) {
   const auto w = static_cast<std::size_t>(which);
   lab_.screen().cls();
-  run_tube_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time,
-                      collected_flow_[w], collected_volume_[w], layout);
-  facts_.flow_texts[w] = plain_text(collected_flow_[w]);
-  facts_.volume_texts[w] = plain_text(collected_volume_[w]);
+  collected_[w] =
+      run_tube_collection(lab_, facts_.entries.inlet, facts_.entries.outlet, facts_.entries.collection_time, layout);
+  facts_.entries.collection_time = collected_[w].time;
+  facts_.flow_texts[w] = plain_text(collected_[w].flow);
+  facts_.volume_texts[w] = plain_text(collected_[w].volume);
 }
 
 void SeriesChapter::perform(SeriesStep step) {
@@ -53,7 +54,7 @@ void SeriesChapter::perform(SeriesStep step) {
     case S::kOutlet: take_entry(lab_, Entry::kOutlet, facts_.entries); break;
     case S::kTime: take_entry(lab_, Entry::kTime, facts_.entries); break;
     case S::kOneTubeRun:
-      run_collection(0, 0);
+      run_collection(TubeLayout::kOneTube, 0);
       facts_.time_text = whole_text(facts_.entries.collection_time);
       facts_.dp_text = plain_text(facts_.entries.inlet - facts_.entries.outlet);
       break;
@@ -78,7 +79,7 @@ void SeriesChapter::perform(SeriesStep step) {
           kit.ask(Picker::kWide, "Will we measure the same flow as before?", {"Yes", "No", "I don't know"});
       clear_top();
       break;
-    case S::kTwoTubeRun: run_collection(1, 1); break;
+    case S::kTwoTubeRun: run_collection(TubeLayout::kTwoInSeries, 1); break;
     case S::kDataSummary:
       print_data_summary(screen, kVolumeSummary,
                          {facts_.dp_text, facts_.time_text, facts_.volume_texts[0], facts_.flow_texts[0]},

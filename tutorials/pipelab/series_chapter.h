@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tutorials/pipelab/collection.h"
 #include "tutorials/pipelab/lab.h"
 #include "tutorials/pipelab/script.h"
 #include "tutorials/pipelab/tube_entries.h"
@@ -64,12 +65,11 @@ class SeriesChapter {
 
  private:
   void perform(SeriesStep step);
-  void run_collection(float layout, int which);
+  void run_collection(TubeLayout layout, int which);
 
   Lab& lab_;
   SeriesFacts facts_;
-  float collected_flow_[2] = {0, 0};
-  float collected_volume_[2] = {0, 0};
+  Collected collected_[2];  // one tube, two in series
 };
 
 }  // namespace pipelab

@@ -1,10 +1,12 @@
 #include "tutorials/pipelab/tube_pictures.h"
 
-#include "tutorials/pipelab/shapes.h"
+#include "tutorials/common/shapes.h"
 
 namespace pipelab {
 
 namespace {
+
+using namespace tutorials::shapes;
 
 constexpr int kWhite = 15;
 constexpr int kGrey = 7;

@@ -4,48 +4,42 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "tutorials/common/tutorial_dialogs.h"
 
 namespace sievelab {
 
 namespace {
 
+using tutorials::Frame;
+using tutorials::kForeground;
+using tutorials::Shape;
+
 constexpr int kBlank = 0, kWater = 3, kSolute = 5, kWhite = 15;
-constexpr int kForeground = -1;  // the membrane takes the colour in force
-constexpr std::uint16_t kDotted = 0x5555;
-
-struct Part {
-  enum class Shape { kOutline, kLine, kDottedLine, kFilled };
-  const char* what;
-  Shape shape;
-  int x1, y1, x2, y2;
-  int colour;
-  bool water;  // drawn only with the water
-};
-
-using Shape = Part::Shape;
 
 // clang-format off
 // The apparatus in the order it is drawn: each outline first, then the
-// edges that are opened again in colour 0, then the water, the membrane
-// and the bench.
-constexpr Part kApparatus[] = {
-    {"left tube",                   Shape::kOutline,     48,  10,  64,  80, kWhite,      false},
-    {"its open top",                Shape::kLine,        49,  10,  63,  10, kBlank,      false},
-    {"right tube",                  Shape::kOutline,    160,  10, 176,  80, kWhite,      false},
-    {"its open top",                Shape::kLine,       161,  10, 175,  10, kBlank,      false},
-    {"chamber",                     Shape::kOutline,     16,  80, 208, 116, kWhite,      false},
-    {"left tube's opening",         Shape::kLine,        49,  80,  63,  80, kBlank,      false},
-    {"right tube's opening",        Shape::kLine,       161,  80, 175,  80, kBlank,      false},
-    {"divider wall",                Shape::kOutline,    110,  80, 114, 105, kWhite,      false},
-    {"its open top",                Shape::kLine,       111,  80, 113,  80, kBlank,      false},
-    {"left water, above",           Shape::kFilled,      17,  87, 109, 105, kWater,      true},
-    {"right water, above",          Shape::kFilled,     115,  87, 207, 105, kWater,      true},
-    {"water below the divider",     Shape::kFilled,      17, 106, 207, 115, kWater,      true},
+// edges that are opened again in colour 0; then the water, when there is
+// any; then the membrane and the bench.
+constexpr Shape kVessel[] = {
+    tutorials::box(48, 10, 64, 80, kWhite),          // left tube
+    tutorials::line(49, 10, 63, 10, kBlank),         //   its open top
+    tutorials::box(160, 10, 176, 80, kWhite),        // right tube
+    tutorials::line(161, 10, 175, 10, kBlank),       //   its open top
+    tutorials::box(16, 80, 208, 116, kWhite),        // chamber
+    tutorials::line(49, 80, 63, 80, kBlank),         //   the left tube's opening
+    tutorials::line(161, 80, 175, 80, kBlank),       //   the right tube's opening
+    tutorials::box(110, 80, 114, 105, kWhite),       // divider wall
+    tutorials::line(111, 80, 113, 80, kBlank),       //   its open top
+};
+constexpr Shape kWaterInTheChambers[] = {
+    tutorials::filled_box(17, 87, 109, 105, kWater),    // left, above the divider's foot
+    tutorials::filled_box(115, 87, 207, 105, kWater),   // right, likewise
+    tutorials::filled_box(17, 106, 207, 115, kWater),   // below the divider
+};
+constexpr Shape kMembraneAndBench[] = {
     // Every other pixel, from the divider's foot to the chamber's floor.
-    {"membrane",                    Shape::kDottedLine, 112, 105, 112, 116, kForeground, false},
+    tutorials::line(112, 105, 112, 116, kForeground, tutorials::kDotted),
     // Drawn to x 320, one past the edge: the screen clips it.
-    {"bench",                       Shape::kLine,         0, 118, 320, 118, kWhite,      false},
+    tutorials::line(0, 118, 320, 118, kWhite),
 };
 // clang-format on
 
@@ -56,9 +50,9 @@ struct Grid {
   std::array<float, 66> x{}, y{};
 };
 
-Grid grid_for(float solute_side) {
+Grid grid_for(Side solute_side) {
   Grid grid;
-  const float x0 = solute_side == 1 ? 17 : 115;
+  const float x0 = solute_side == Side::kLeft ? 17 : 115;
   int n = 1;
   for (float y = 83; y <= 111; y += 7) {
     for (float x = 4; x <= 88; x += 7) {
@@ -70,19 +64,16 @@ Grid grid_for(float solute_side) {
   return grid;
 }
 
-int pixel(float value) { return static_cast<int>(value); }
+int truncated_pixel(float value) { return static_cast<int>(value); }
 
-Draw line(float x1, float y1, float x2, float y2, int colour) {
-  return {Draw::Kind::kLine, pixel(x1), pixel(y1), pixel(x2), pixel(y2), colour, {}};
+Shape line(float x1, float y1, float x2, float y2, int colour) {
+  return tutorials::line(truncated_pixel(x1), truncated_pixel(y1), truncated_pixel(x2), truncated_pixel(y2), colour);
 }
-Draw dot(float x, float y, int colour) { return {Draw::Kind::kDot, pixel(x), pixel(y), 0, 0, colour, {}}; }
-Draw point(int x, int y) { return {Draw::Kind::kPoint, x, y, 0, 0, kWhite, {}}; }
-Draw text(int row, int column, std::string shown) {
-  return {Draw::Kind::kText, row, column, 0, 0, 0, std::move(shown)};
-}
+Shape dot(float x, float y, int colour) { return tutorials::dot(truncated_pixel(x), truncated_pixel(y), colour); }
+Shape point(int x, int y) { return tutorials::point(x, y, kWhite); }
 
 // A grid position drawn by its number k (0 to 64).
-Draw grid_dot(const Grid& grid, int k, int colour) { return dot(grid.x[k], grid.y[k], colour); }
+Shape grid_dot(const Grid& grid, int k, int colour) { return dot(grid.x[k], grid.y[k], colour); }
 
 int grid_draw(const std::function<float()>& rnd) { return static_cast<int>(std::floor(rnd() * 65.0f)); }
 
@@ -96,50 +87,32 @@ Frame label_frame(bool left, float osmotic_pressure, int top, int other_level) {
   const int dotted_from = left ? 72 : 104;
   const int column = left ? 15 : 13;
   Frame frame;
-  for (int dx = dotted_from; dx <= dotted_from + 48; dx += 2) frame.draws.push_back(point(dx, top));
+  std::vector<Shape>& shapes = frame.shapes;
+  for (int dx = dotted_from; dx <= dotted_from + 48; dx += 2) shapes.push_back(point(dx, top));
   const auto arrowhead = [&](int tip_y, int towards) {
     for (int d = 1; d <= 3; ++d) {
-      frame.draws.push_back(point(x - d, tip_y - towards * d));
-      frame.draws.push_back(point(x + d, tip_y - towards * d));
+      shapes.push_back(point(x - d, tip_y - towards * d));
+      shapes.push_back(point(x + d, tip_y - towards * d));
     }
   };
   if (osmotic_pressure > 370) {
-    frame.draws.push_back(line(x, top + 2, x, 62, kWhite));
+    shapes.push_back(line(x, top + 2, x, 62, kWhite));
     arrowhead(top + 2, -1);
   }
-  frame.draws.push_back(line(x, 80, x, other_level - 2, kWhite));
+  shapes.push_back(line(x, 80, x, other_level - 2, kWhite));
   arrowhead(other_level - 2, 1);
-  frame.draws.push_back(text(9, column, platform::value_text(osmotic_pressure, platform::ValueForm::kWithoutSign)));
-  frame.draws.push_back(text(10, column, "cm"));
+  shapes.push_back(
+      tutorials::text(9, column, platform::value_text(osmotic_pressure, platform::ValueForm::kWithoutSign)));
+  shapes.push_back(tutorials::text(10, column, "cm"));
   return frame;
-}
-
-void draw(platform::Screen& screen, const Draw& d) {
-  switch (d.kind) {
-    case Draw::Kind::kLine: screen.line(d.x1, d.y1, d.x2, d.y2, d.colour); break;
-    case Draw::Kind::kDot: screen.circle(d.x1, d.y1, 1, d.colour); break;
-    case Draw::Kind::kPoint: screen.pset(d.x1, d.y1, d.colour); break;
-    case Draw::Kind::kFill: screen.fill_box(d.x1, d.y1, d.x2, d.y2, d.colour); break;
-    case Draw::Kind::kText:
-      screen.locate(d.x1, d.y1);
-      screen.print(d.text);
-      break;
-  }
 }
 
 }  // namespace
 
-void draw_osmometer(platform::Screen& screen, float with_water) {
-  for (const Part& part : kApparatus) {
-    if (part.water && with_water != 1) continue;
-    const int colour = part.colour == kForeground ? screen.foreground() : part.colour;
-    switch (part.shape) {
-      case Shape::kOutline: screen.box(part.x1, part.y1, part.x2, part.y2, colour); break;
-      case Shape::kLine: screen.line(part.x1, part.y1, part.x2, part.y2, colour); break;
-      case Shape::kDottedLine: screen.line(part.x1, part.y1, part.x2, part.y2, colour, kDotted); break;
-      case Shape::kFilled: screen.fill_box(part.x1, part.y1, part.x2, part.y2, colour); break;
-    }
-  }
+void draw_osmometer(platform::Screen& screen, Filling filling) {
+  tutorials::draw_shapes(screen, kVessel);
+  if (filling == Filling::kWithWater) tutorials::draw_shapes(screen, kWaterInTheChambers);
+  tutorials::draw_shapes(screen, kMembraneAndBench);
 }
 
 float column_height_of(float osmotic_pressure) {
@@ -151,8 +124,8 @@ float column_height_of(float osmotic_pressure) {
   return height;
 }
 
-std::vector<Frame> plan_osmometer_run(float solute_side, float osmotic_pressure, const std::function<float()>& rnd) {
-  const bool left = solute_side == 1;
+std::vector<Frame> plan_osmometer_run(Side solute_side, float osmotic_pressure, const std::function<float()>& rnd) {
+  const bool left = solute_side == Side::kLeft;
   const Grid grid = grid_for(solute_side);
   std::vector<Frame> frames;
 
@@ -161,17 +134,16 @@ std::vector<Frame> plan_osmometer_run(float solute_side, float osmotic_pressure,
   Frame solute;
   for (int n = 0; n < 40; ++n) {
     const int k = grid_draw(rnd);
-    if (k > 13) solute.draws.push_back(grid_dot(grid, k, kSolute));
+    if (k > 13) solute.shapes.push_back(grid_dot(grid, k, kSolute));
   }
   frames.push_back(std::move(solute));
 
   // The surfaces move apart by 7 rows: the solute side rises to y 81, the
   // other side falls to y 94.
   for (int j = 0; j <= 6; ++j) {
-    Frame level;
-    level.pause_seconds = 0.2f;
-    level.draws.push_back(line(17, 87 + (left ? -j : j), 109, 87 + (left ? -j : j), left ? kWater : kBlank));
-    level.draws.push_back(line(115, 87 + (left ? j : -j), 207, 87 + (left ? j : -j), left ? kBlank : kWater));
+    Frame level{.wait = tutorials::pause_for(0.2f)};
+    level.shapes.push_back(line(17, 87 + (left ? -j : j), 109, 87 + (left ? -j : j), left ? kWater : kBlank));
+    level.shapes.push_back(line(115, 87 + (left ? j : -j), 207, 87 + (left ? j : -j), left ? kBlank : kWater));
     frames.push_back(std::move(level));
   }
 
@@ -180,8 +152,8 @@ std::vector<Frame> plan_osmometer_run(float solute_side, float osmotic_pressure,
   Frame stirring;
   for (int n = 0; n < 10; ++n) {
     const int k = grid_draw(rnd);
-    if (k >= 1 && k <= 13) stirring.draws.push_back(grid_dot(grid, k, kSolute));
-    if (k > 13) stirring.draws.push_back(grid_dot(grid, k, kWater));
+    if (k >= 1 && k <= 13) stirring.shapes.push_back(grid_dot(grid, k, kSolute));
+    if (k > 13) stirring.shapes.push_back(grid_dot(grid, k, kWater));
   }
   frames.push_back(std::move(stirring));
 
@@ -204,42 +176,36 @@ std::vector<Frame> plan_osmometer_run(float solute_side, float osmotic_pressure,
     for (float i = k - step; i <= k; i += 1) {
       Frame row;
       count += 1;
-      row.draws.push_back(line(tube_x, 80 - i, tube_x + 14, 80 - i, kWater));
+      row.shapes.push_back(line(tube_x, 80 - i, tube_x + 14, 80 - i, kWater));
       if (count == 6) {
         count = 0;
         const float r = std::floor(rnd() * 12.0f) + 1;
-        row.draws.push_back(dot(tube_x + r, 83 - i, kSolute));
-        row.draws.push_back(line(other_x, other_level, other_x + 92, other_level, kBlank));
+        row.shapes.push_back(dot(tube_x + r, 83 - i, kSolute));
+        row.shapes.push_back(line(other_x, other_level, other_x + 92, other_level, kBlank));
         other_level += 1;
       }
-      if (osmotic_pressure <= kHighestMeasuredPressure) row.pause_seconds = wait;
+      if (osmotic_pressure <= kHighestMeasuredPressure) row.wait = tutorials::pause_for(wait);
       frames.push_back(std::move(row));
     }
   }
 
   if (osmotic_pressure > kHighestMeasuredPressure) {
     Frame overflow;
-    overflow.draws.push_back({Draw::Kind::kFill, 0, 120, platform::kScreenWidth, platform::kScreenHeight, kBlank, {}});
-    overflow.draws.push_back(text(17, 1, "Experiment aborted!  System overflowed!"));
-    overflow.draws.push_back(text(18, 1, "No data obtained!"));
+    overflow.shapes.push_back(tutorials::filled_box(0, 120, platform::kScreenWidth, platform::kScreenHeight, kBlank));
+    overflow.shapes.push_back(tutorials::text(17, 1, "Experiment aborted!  System overflowed!"));
+    overflow.shapes.push_back(tutorials::text(18, 1, "No data obtained!"));
     frames.push_back(std::move(overflow));
     return frames;
   }
   // The pixel row just above the column's top.
-  const int top = pixel(80 - (last_k + 1));
-  frames.push_back(label_frame(left, osmotic_pressure, top, pixel(other_level)));
+  const int top = truncated_pixel(80 - (last_k + 1));
+  frames.push_back(label_frame(left, osmotic_pressure, top, truncated_pixel(other_level)));
   return frames;
 }
 
-void play(platform::Machine& machine, const std::vector<Frame>& frames) {
-  for (const Frame& frame : frames) {
-    for (const Draw& d : frame.draws) draw(machine.screen, d);
-    if (frame.pause_seconds > 0) tutorials::delay_seconds(machine, frame.pause_seconds);
-  }
-}
-
-void run_osmometer_experiment(platform::Machine& machine, float solute_side, float osmotic_pressure) {
-  play(machine, plan_osmometer_run(solute_side, osmotic_pressure, [&machine] { return machine.rnd(); }));
+void run_osmometer_experiment(platform::Machine& machine, Side solute_side, float osmotic_pressure) {
+  tutorials::FrameRunner(machine).play(
+      plan_osmometer_run(solute_side, osmotic_pressure, [&machine] { return machine.rnd(); }));
 }
 
 }  // namespace sievelab

@@ -18,11 +18,12 @@ using picture_fixture::page_matches_png;
 using picture_fixture::pixel_map;
 
 TEST(Osmometer, TheApparatusWithItsOpeningsTheMembraneAndTheBench) {
-  for (float with_water : {0.0f, 1.0f}) {
-    SCOPED_TRACE(with_water);
+  for (Filling filling : {Filling::kEmpty, Filling::kWithWater}) {
+    const bool with_water = filling == Filling::kWithWater;
+    SCOPED_TRACE(with_water ? "with water" : "empty");
     Rig rig;
     platform::Screen& screen = rig.machine().screen;
-    draw_osmometer(screen, with_water);
+    draw_osmometer(screen, filling);
     EXPECT_EQ(screen.point(48, 10), 15);   // the tube's wall
     EXPECT_EQ(screen.point(56, 10), 0);    // its top is open
     EXPECT_EQ(screen.point(168, 10), 0);   // and the right one's
@@ -31,8 +32,8 @@ TEST(Osmometer, TheApparatusWithItsOpeningsTheMembraneAndTheBench) {
     EXPECT_EQ(screen.point(112, 80), 0);   // the divider is open at the top
     EXPECT_EQ(screen.point(110, 95), 15);  // its wall
     EXPECT_EQ(screen.point(16, 100), 15);  // the chamber
-    EXPECT_EQ(screen.point(60, 95), with_water == 1 ? 3 : 0);
-    EXPECT_EQ(screen.point(160, 110), with_water == 1 ? 3 : 0);
+    EXPECT_EQ(screen.point(60, 95), with_water ? 3 : 0);
+    EXPECT_EQ(screen.point(160, 110), with_water ? 3 : 0);
     EXPECT_EQ(screen.point(60, 86), 0);  // the surface at y 87
     EXPECT_EQ(screen.point(56, 50), 0);  // the tubes hold no water
     EXPECT_EQ(screen.point(319, 118), 15);
@@ -43,7 +44,7 @@ TEST(Osmometer, TheApparatusWithItsOpeningsTheMembraneAndTheBench) {
   Rig rig;
   platform::Screen& screen = rig.machine().screen;
   screen.color(14, 1);
-  draw_osmometer(screen, 1);
+  draw_osmometer(screen, Filling::kWithWater);
   EXPECT_EQ(pixel_map(screen, 0, 111, 104, 113, 118),
             "000\n"  // inside the divider's foot
             "FFF\n"  // its bottom edge, y 105
@@ -65,16 +66,16 @@ TEST(Osmometer, TheApparatusWithItsOpeningsTheMembraneAndTheBench) {
 TEST(Osmometer, AnEmptyAndAFilledOsmometerAsPictures) {
   Rig rig;
   platform::Screen& screen = rig.machine().screen;
-  draw_osmometer(screen, 0);
+  draw_osmometer(screen, Filling::kEmpty);
   EXPECT_TRUE(page_matches_png(screen, 0, "tutorials/sievelab/testdata/osmometer_empty.png"));
-  draw_osmometer(screen, 1);
+  draw_osmometer(screen, Filling::kWithWater);
   EXPECT_TRUE(page_matches_png(screen, 0, "tutorials/sievelab/testdata/osmometer_filled.png"));
 }
 
 TEST(Osmometer, ASoluteDotDrawnAgainInTheWatersColourLeavesNoTrace) {
   Rig rig;
   platform::Screen& screen = rig.machine().screen;
-  draw_osmometer(screen, 1);
+  draw_osmometer(screen, Filling::kWithWater);
   screen.circle(60, 97, 1, 5);
   EXPECT_NE(pixel_map(screen, 0, 57, 94, 63, 100).find('5'), std::string::npos);
   screen.circle(60, 97, 1, 3);
@@ -121,16 +122,16 @@ constexpr Expected kRuns[] = {
 
 TEST(OsmometerRun, ColumnLabelAndDimensionLinesOnBothSides) {
   for (const Expected& run : kRuns) {
-    for (float side : {1.0f, 2.0f}) {
-      SCOPED_TRACE(std::to_string(run.pressure) + (side == 1 ? " left" : " right"));
+    for (Side side : {Side::kLeft, Side::kRight}) {
+      SCOPED_TRACE(std::to_string(run.pressure) + (side == Side::kLeft ? " left" : " right"));
       Rig rig;
       platform::Screen& screen = rig.machine().screen;
-      draw_osmometer(screen, 1);
+      draw_osmometer(screen, Filling::kWithWater);
       const long long idle_before = rig.backend().idle_steps();
       run_osmometer_experiment(rig.machine(), side, run.pressure);
       const double seconds =
           static_cast<double>(rig.backend().idle_steps() - idle_before) * platform::HeadlessBackend::kIdleStep;
-      const bool left = side == 1;
+      const bool left = side == Side::kLeft;
       // The tube's rightmost column: no solute dot in the tube reaches it.
       const int tube = left ? 63 : 175;
       const int other = left ? 180 : 40;  // in the other chamber, clear of every line
@@ -214,27 +215,27 @@ TEST(OsmometerRun, ColumnLabelAndDimensionLinesOnBothSides) {
 }
 
 TEST(OsmometerRun, EveryRowIsDrawnBeforeItsWait) {
-  const std::vector<Frame> frames = plan_osmometer_run(1, 757, [] { return 0.5f; });
+  const std::vector<tutorials::Frame> frames = plan_osmometer_run(Side::kLeft, 757, [] { return 0.5f; });
   // The dots, 7 level steps, the stirring, 54 rows and the label.
   ASSERT_EQ(frames.size(), 1u + 7u + 1u + 54u + 1u);
-  EXPECT_EQ(frames[1].pause_seconds, 0.2f);
-  EXPECT_EQ(frames[1].draws.size(), 2u);
-  const Frame& first_row = frames[9];
-  ASSERT_EQ(first_row.draws.size(), 1u);
-  EXPECT_EQ(first_row.draws[0].y1, 80);
-  EXPECT_FLOAT_EQ(first_row.pause_seconds, 0.25f);
-  EXPECT_FLOAT_EQ(frames[9 + 53].pause_seconds, 1.45f);
+  EXPECT_EQ(frames[1].wait.pause_seconds, 0.2f);
+  EXPECT_EQ(frames[1].shapes.size(), 2u);
+  const tutorials::Frame& first_row = frames[9];
+  ASSERT_EQ(first_row.shapes.size(), 1u);
+  EXPECT_EQ(first_row.shapes[0].y1, 80);
+  EXPECT_FLOAT_EQ(first_row.wait.pause_seconds, 0.25f);
+  EXPECT_FLOAT_EQ(frames[9 + 53].wait.pause_seconds, 1.45f);
   // The sixth row brings a solute dot into the tube and lowers the other
   // side by a row.
-  EXPECT_EQ(frames[9 + 5].draws.size(), 3u);
-  EXPECT_EQ(frames.back().pause_seconds, 0);
+  EXPECT_EQ(frames[9 + 5].shapes.size(), 3u);
+  EXPECT_EQ(frames.back().wait.clock, tutorials::Wait::Clock::kNone);
 }
 
 TEST(OsmometerRun, APressureNoEntryCanReachOverflowsLikeAnyOther) {
   for (float pressure : {FLT_MAX, std::numeric_limits<float>::infinity()}) {
     Rig rig;
-    draw_osmometer(rig.machine().screen, 1);
-    run_osmometer_experiment(rig.machine(), 1, pressure);
+    draw_osmometer(rig.machine().screen, Filling::kWithWater);
+    run_osmometer_experiment(rig.machine(), Side::kLeft, pressure);
     EXPECT_EQ(rig.text(17, 1, 19), "Experiment aborted!");
     EXPECT_EQ(rig.machine().screen.point(56, 10), 3);
   }
@@ -242,16 +243,18 @@ TEST(OsmometerRun, APressureNoEntryCanReachOverflowsLikeAnyOther) {
 
 TEST(OsmometerRun, PicturesAfterTheScriptsRunOnEachSideAndAfterAnOverflow) {
   struct Case {
-    float side, pressure;
+    Side side;
+    float pressure;
     const char* picture;
   };
-  const Case cases[] = {
-      {1, 757, "osmometer_757_left.png"}, {2, 757, "osmometer_757_right.png"}, {2, 1313, "osmometer_overflow.png"}};
+  const Case cases[] = {{Side::kLeft, 757, "osmometer_757_left.png"},
+                        {Side::kRight, 757, "osmometer_757_right.png"},
+                        {Side::kRight, 1313, "osmometer_overflow.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     Rig rig;
     platform::Screen& screen = rig.machine().screen;
-    draw_osmometer(screen, 1);
+    draw_osmometer(screen, Filling::kWithWater);
     run_osmometer_experiment(rig.machine(), c.side, c.pressure);
     EXPECT_TRUE(page_matches_png(screen, 0, std::string("tutorials/sievelab/testdata/") + c.picture));
   }

@@ -139,12 +139,12 @@ void ExperimentSeries::run_experiment(std::string_view click_text, float pressur
   // A release on the left half of the drawing (text columns 1 to 14, rows 1
   // to 15) puts the substance on the left, any other click on the right.
   tutorials::wait_click_in_region(machine_, 1, 1, 14, 15, hit_, col_, row_);
-  side_ = hit_ == 1 ? 1 : 2;
+  side_ = hit_ == 1 ? Side::kLeft : Side::kRight;
   kit_.clear_below(120);
   osmotic_pressure_ = pressure;
   table_rows_ = next_table_row(table_rows_);
   erase(layout_.apparatus);
-  draw_osmometer(screen, 1);
+  draw_osmometer(screen, Filling::kWithWater);
   run_osmometer_experiment(machine_, side_, osmotic_pressure_);
   // The header again after an overflowed first run, which left the pointer
   // at 0.
@@ -159,7 +159,7 @@ void ExperimentSeries::fresh_osmometer() {
   kit_.continue_button(tutorials::ContinueMode::kEraseBox);
   kit_.clear_below(120);
   erase(layout_.apparatus);
-  draw_osmometer(machine_.screen, 1);
+  draw_osmometer(machine_.screen, Filling::kWithWater);
   machine_.screen.locate(17, 1);
 }
 
@@ -201,7 +201,7 @@ ConcentrationSeries::ConcentrationSeries(tutorials::PageKit& kit) : ExperimentSe
 void ConcentrationSeries::run() {
   platform::Screen& screen = machine_.screen;
   screen.cls();
-  draw_osmometer(screen, 1);
+  draw_osmometer(screen, Filling::kWithWater);
   table_rows_ = 0;
   kit_.clear_below(120);
   kit_.box_only(join(kMolarIntroduction, kFirstExperimentMolar));
@@ -265,7 +265,7 @@ ParticleSizeSeries::ParticleSizeSeries(tutorials::PageKit& kit) : ExperimentSeri
 void ParticleSizeSeries::run() {
   platform::Screen& screen = machine_.screen;
   screen.cls();
-  draw_osmometer(screen, 1);
+  draw_osmometer(screen, Filling::kWithWater);
   table_rows_ = 0;
   substances_tried_.clear();
   for (;;) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "tutorials/common/page_kit.h"
+#include "tutorials/sievelab/osmometer.h"
 
 namespace sievelab {
 
@@ -101,7 +102,7 @@ class ExperimentSeries {
   const SeriesLayout& layout_;
   float table_rows_ = 0;
   float osmotic_pressure_ = 0;
-  float side_ = 0;
+  Side side_ = Side::kRight;
   float hit_ = 0;
   std::int16_t col_ = 0, row_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "tutorials/common/page_kit.h"
+#include "tutorials/sievelab/osmometer.h"
 #include "tutorials/sievelab/script.h"
 
 namespace sievelab {
@@ -88,7 +89,7 @@ class Sievelab : public platform::Program {
   platform::Machine& machine_;
   tutorials::PageKit kit_;  // box_coords, item_text and answer
   float prediction_ = 0;
-  float solute_side_ = 0;
+  Side solute_side_ = Side::kRight;
   std::string chosen_side_name_;
   std::string other_side_name_;
   // The start of the next page, which an answer decided.

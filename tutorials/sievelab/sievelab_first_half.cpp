@@ -49,14 +49,14 @@ void Sievelab::introduction() {
 // The button under the drawing erases only its label, so the osmometer
 // stays.
 void Sievelab::empty_osmometer() {
-  draw_osmometer(machine_.screen, 0);
+  draw_osmometer(machine_.screen, Filling::kEmpty);
   kit_.continue_button(tutorials::ContinueMode::kEraseLabel);
 }
 
 void Sievelab::water() {
   kit_.box_coords = kUnderTheDrawing;
   kit_.page("First, we'll put some water in the osmometer ...");
-  draw_osmometer(machine_.screen, 1);
+  draw_osmometer(machine_.screen, Filling::kWithWater);
   kit_.page("The water molecules are small enough to pass through the membrane, but larger molecules can not.");
 }
 
@@ -70,7 +70,7 @@ void Sievelab::side_click() {
       "the sucrose.");
   tutorials::wait_click_in_region(machine_, 1, 1, 14, 15, kit_.answer, col_, row_);
   const bool left = kit_.answer == 1;
-  solute_side_ = left ? 1 : 2;
+  solute_side_ = left ? Side::kLeft : Side::kRight;
   chosen_side_name_ = left ? "left" : "right";
   other_side_name_ = left ? "right" : "left";
 }
@@ -165,7 +165,7 @@ void Sievelab::rate_decreased() {
 void Sievelab::look_again() {
   kit_.page("|Look at it again...");
   cls();
-  draw_osmometer(machine_.screen, 1);
+  draw_osmometer(machine_.screen, Filling::kWithWater);
   start_click_and_run();
   kit_.box_coords = kUnderTheDrawing;
   pages(

@@ -1,6 +1,7 @@
 // tubelab's two drawings: the table of the three tubes' pressures, and the
-// two soaker hoses with their reservoirs. They only draw, in the current
-// colours unless a part says otherwise; the script clears and waits.
+// two soaker hoses with their reservoirs, as tables of the tutorials'
+// shapes. They only draw, in the current colours unless a part says
+// otherwise; the script clears and waits.
 #pragma once
 
 #include "platform/screen.h"

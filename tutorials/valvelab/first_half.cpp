@@ -63,12 +63,12 @@ void Valvelab::perform_first_half(Step step) {
     case Step::kUTube: kit_.page(kUShapedTube); break;
     case Step::kValve:
       kit_.box_only(kAlsoAValve);
-      draw_valve(screen, 0);
+      draw_valve(screen, Valve::kOpen);
       kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kCloseValve:
       kit_.box_only(kCloseTheValve);
-      draw_valve(screen, 1);
+      draw_valve(screen, Valve::kClosed);
       fill_left_side(screen);
       kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
@@ -79,7 +79,7 @@ void Valvelab::perform_first_half(Step step) {
       // Chosen once: it decides both experiments.
       choices_.amount = kit_.ask(Picker::kUnderUTube, "Should we put in", {"More ", "Less ", "The same amount"});
       kit_.clear_below(kBelowDrawing);
-      fill_u_tube(machine_, choices_.amount, 0);
+      fill_u_tube(machine_, amount_of(choices_.amount), Liquid::kWater);
       break;
     case Step::kIfWeOpen:
       kit_.page(kIfWeOpenTheValve);
@@ -92,7 +92,7 @@ void Valvelab::perform_first_half(Step step) {
     case Step::kOpenWater:
       kit_.page(kFindOut);
       kit_.clear_below(kBelowDrawing);
-      open_valve_water(machine_, amount);
+      open_valve_water(machine_, amount_of(amount));
       kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kRightPrediction:
@@ -105,8 +105,8 @@ void Valvelab::perform_first_half(Step step) {
       kit_.page(tutorials::join("The water level ", outcome_piece(amount), "||Let's look at it again."));
       screen.cls();
       draw_u_tube(screen);
-      fill_u_tube(machine_, amount, 0);
-      draw_valve(screen, 1);
+      fill_u_tube(machine_, amount_of(amount), Liquid::kWater);
+      draw_valve(screen, Valve::kClosed);
       break;
     case Step::kPressureDifference:
       // The valve is not opened again: with the same amount nothing moves.
@@ -125,7 +125,7 @@ void Valvelab::perform_first_half(Step step) {
       kit_.page(side_click_page(amount, kit_.answer));
       kit_.page(kHigherToLower);
       kit_.clear_below(kBelowDrawing);
-      open_valve_water(machine_, amount);
+      open_valve_water(machine_, amount_of(amount));
       kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kPlasmaInstead:
@@ -162,7 +162,7 @@ void Valvelab::perform_first_half(Step step) {
     case Step::kOpenPlasma:
       kit_.page(kSeeWhatHappens);
       kit_.clear_below(kBelowDrawing);
-      open_valve_plasma(machine_, amount);
+      open_valve_plasma(machine_, amount_of(amount));
       kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kPlasmaOutcome: pages(plasma_outcome_pages(choices_)); break;

@@ -53,6 +53,9 @@ enum class Step {
   kChainBack,  // "ONE MOMENT PLEASE ...", back to the menu with the flag set
 };
 
+// The answers to "Should we put in": more, less, the same amount (u_tube.h
+// draws them as its Amount).
+inline constexpr float kMore = 1, kLess = 2, kTheSame = 3;
 // The answers to "Will the level": move up, move down, stay the same.
 inline constexpr float kMoveUp = 1, kMoveDown = 2, kStayTheSame = 3;
 

@@ -75,7 +75,7 @@ void Valvelab::perform_second_half(Step step) {
       // From the starting state redrawn before the question.
       kit_.page(kLookAgain);
       kit_.clear_below(kBelowDrawing);
-      open_valve_plasma(machine_, amount);
+      open_valve_plasma(machine_, amount_of(amount));
       kit_.continue_button(tutorials::ContinueMode::kEraseBox);
       break;
     case Step::kLearned:

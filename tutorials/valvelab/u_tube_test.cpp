@@ -19,6 +19,7 @@ constexpr int kProtein = 14;
 // leg's by amount.
 constexpr int kLeftSurface = 56;
 constexpr int kRightSurface[] = {0, 30, 80, 56};
+constexpr Amount kAmounts[] = {Amount::kMore, Amount::kLess, Amount::kTheSame};
 
 // The top row of the liquid in a leg: the first row, from the tube's top
 // down, with anything but colour 0 between the leg's walls.
@@ -44,22 +45,22 @@ int count_colour(const platform::Screen& screen, int colour, int x1, int y1, int
 // The water experiment's starting state, drawn as the script draws it: the
 // tube, the valve shown open and then closed, the left side filled, then
 // the right leg.
-void water_experiment(Rig& rig, float amount) {
+void water_experiment(Rig& rig, Amount amount) {
   platform::Screen& screen = rig.machine().screen;
   draw_u_tube(screen);
-  draw_valve(screen, 0);
-  draw_valve(screen, 1);
+  draw_valve(screen, Valve::kOpen);
+  draw_valve(screen, Valve::kClosed);
   fill_left_side(screen);
-  fill_u_tube(rig.machine(), amount, 0);
+  fill_u_tube(rig.machine(), amount, Liquid::kWater);
 }
 
 // The plasma experiment's: the tube, the plasma with its protein, the closed
 // valve and the scale.
-void plasma_experiment(Rig& rig, float amount) {
+void plasma_experiment(Rig& rig, Amount amount) {
   platform::Screen& screen = rig.machine().screen;
   draw_u_tube(screen);
-  fill_u_tube(rig.machine(), amount, 1);
-  draw_valve(screen, 1);
+  fill_u_tube(rig.machine(), amount, Liquid::kPlasma);
+  draw_valve(screen, Valve::kClosed);
   draw_pressure_scale(screen);
 }
 
@@ -71,8 +72,8 @@ std::int64_t whole_seconds_of(Rig& rig, const std::function<void()>& run) {
 }
 
 TEST(UTube, StartingSurfacesAndTheClosedGate) {
-  for (float amount : {kMore, kLess, kTheSame}) {
-    SCOPED_TRACE(amount);
+  for (Amount amount : kAmounts) {
+    SCOPED_TRACE(static_cast<int>(amount));
     Rig rig;
     water_experiment(rig, amount);
     const platform::Screen& screen = rig.machine().screen;
@@ -88,8 +89,8 @@ TEST(UTube, StartingSurfacesAndTheClosedGate) {
 }
 
 TEST(UTube, ProteinOnlyWithPlasmaInTheChannelsRightHalfAndBelowTheSurface) {
-  for (float amount : {kMore, kLess, kTheSame}) {
-    SCOPED_TRACE(amount);
+  for (Amount amount : kAmounts) {
+    SCOPED_TRACE(static_cast<int>(amount));
     Rig rig;
     plasma_experiment(rig, amount);
     const platform::Screen& screen = rig.machine().screen;
@@ -110,22 +111,22 @@ TEST(UTube, ProteinOnlyWithPlasmaInTheChannelsRightHalfAndBelowTheSurface) {
 TEST(UTube, EveryRunEndsAtItsSurfacesAfterItsWholeSecondWaits) {
   struct Case {
     bool plasma;
-    float amount;
+    Amount amount;
     int left, right;
     std::int64_t seconds;
   };
   // clang-format off
   const Case cases[] = {
-      {false, kMore, 43, 44, 14},     // the left one row above the right
-      {false, kLess, 69, 68, 13},
-      {false, kTheSame, 56, 56, 10},  // one wait of ten seconds
-      {true, kMore, 60, 27, 4},       // water always goes into the plasma leg
-      {true, kLess, 81, 56, 12},
-      {true, kTheSame, 70, 43, 14},
+      {false, Amount::kMore, 43, 44, 14},     // the left one row above the right
+      {false, Amount::kLess, 69, 68, 13},
+      {false, Amount::kTheSame, 56, 56, 10},  // one wait of ten seconds
+      {true, Amount::kMore, 60, 27, 4},       // water always goes into the plasma leg
+      {true, Amount::kLess, 81, 56, 12},
+      {true, Amount::kTheSame, 70, 43, 14},
   };
   // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << (c.plasma ? "plasma " : "water ") << c.amount);
+    SCOPED_TRACE(::testing::Message() << (c.plasma ? "plasma " : "water ") << static_cast<int>(c.amount));
     Rig rig;
     rig.backend().set_time_of_day(1000.2);
     if (c.plasma) {
@@ -154,12 +155,12 @@ TEST(UTube, EveryRunEndsAtItsSurfacesAfterItsWholeSecondWaits) {
 
 TEST(UTube, WaterWithTheSameAmountMovesNothing) {
   Rig rig;
-  water_experiment(rig, kTheSame);
+  water_experiment(rig, Amount::kTheSame);
   const platform::Screen& screen = rig.machine().screen;
   const std::string legs =
       picture_fixture::pixel_map(screen, 0, 24, 24, 54, 88) + picture_fixture::pixel_map(screen, 0, 170, 24, 200, 88);
   const long long before = rig.backend().idle_steps();
-  open_valve_water(rig.machine(), kTheSame);
+  open_valve_water(rig.machine(), Amount::kTheSame);
   EXPECT_GE(rig.backend().idle_steps() - before, 900);
   EXPECT_EQ(
       picture_fixture::pixel_map(screen, 0, 24, 24, 54, 88) + picture_fixture::pixel_map(screen, 0, 170, 24, 200, 88),
@@ -169,17 +170,19 @@ TEST(UTube, WaterWithTheSameAmountMovesNothing) {
 // Each plasma step adds three protein dots (fewer pixels when two share
 // one) on or just below the new surface, inside the leg.
 TEST(UTube, EachPlasmaStepDotsTheRisingSurface) {
-  for (float amount : {kMore, kLess, kTheSame}) {
-    SCOPED_TRACE(amount);
+  for (Amount amount : kAmounts) {
+    SCOPED_TRACE(static_cast<int>(amount));
     Rig rig;
     plasma_experiment(rig, amount);
     platform::Screen& screen = rig.machine().screen;
     const ValveRun& run = plasma_run(amount);
-    start_valve_run(screen, run);
+    const std::vector<tutorials::Frame> frames = plan_valve_run(run, [&rig] { return rig.machine().rnd(); });
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(run.steps()) + 1);
+    draw_shapes(screen, frames[0].shapes);  // the start
     for (int step = 0; step < run.steps(); ++step) {
       SCOPED_TRACE(step);
       const platform::Screen before = screen;
-      draw_valve_run_step(rig.machine(), run, step);
+      draw_shapes(screen, frames[static_cast<std::size_t>(step) + 1].shapes);
       const int top = run.top + run.top_dy * step * run.stride;
       const int lowest = run.dots == Dots::kOnSurface ? top + 1 : run.dots_row;
       int new_dots = 0;
@@ -203,11 +206,11 @@ TEST(UTube, AnOpenedValveLeavesNoGateInTheChannel) {
     SCOPED_TRACE(plasma);
     Rig rig;
     if (plasma) {
-      plasma_experiment(rig, kLess);
-      open_valve_plasma(rig.machine(), kLess);
+      plasma_experiment(rig, Amount::kLess);
+      open_valve_plasma(rig.machine(), Amount::kLess);
     } else {
-      water_experiment(rig, kMore);
-      open_valve_water(rig.machine(), kMore);
+      water_experiment(rig, Amount::kMore);
+      open_valve_water(rig.machine(), Amount::kMore);
     }
     const platform::Screen& screen = rig.machine().screen;
     for (int y = 89; y <= 117; ++y) {
@@ -241,10 +244,10 @@ TEST(UTube, TheFirstStepDependsOnWhereInTheSecondTheRunStarts) {
   for (const Case& c : {Case{10.4, 0.11}, Case{10.6, 0.9}, Case{86399.6, 0.91}}) {
     SCOPED_TRACE(c.start);
     Rig rig;
-    water_experiment(rig, kMore);
+    water_experiment(rig, Amount::kMore);
     rig.backend().set_time_of_day(c.start);
     const long long before = rig.backend().idle_steps();
-    open_valve_water(rig.machine(), kMore);
+    open_valve_water(rig.machine(), Amount::kMore);
     const double taken =
         static_cast<double>(rig.backend().idle_steps() - before) * platform::HeadlessBackend::kIdleStep;
     EXPECT_NEAR(taken, c.first_step + 13, 0.03);
@@ -253,8 +256,8 @@ TEST(UTube, TheFirstStepDependsOnWhereInTheSecondTheRunStarts) {
 
 // The drawings as a student sees them, kept as pictures beside the test.
 TEST(UTubePictures, ClosedAndFilledForEachAmount) {
-  for (float amount : {kMore, kLess, kTheSame}) {
-    SCOPED_TRACE(amount);
+  for (Amount amount : kAmounts) {
+    SCOPED_TRACE(static_cast<int>(amount));
     Rig rig;
     water_experiment(rig, amount);
     const std::string name =
@@ -264,8 +267,8 @@ TEST(UTubePictures, ClosedAndFilledForEachAmount) {
 }
 
 TEST(UTubePictures, PlasmaWithItsScaleClosedAndAfterItsRun) {
-  for (float amount : {kMore, kLess, kTheSame}) {
-    SCOPED_TRACE(amount);
+  for (Amount amount : kAmounts) {
+    SCOPED_TRACE(static_cast<int>(amount));
     Rig rig;
     plasma_experiment(rig, amount);
     const std::string name = "tutorials/valvelab/testdata/plasma_amount_" + std::to_string(static_cast<int>(amount));

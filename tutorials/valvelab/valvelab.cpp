@@ -41,8 +41,8 @@ void Valvelab::ask_prediction() {
 void Valvelab::draw_plasma_system() {
   platform::Screen& screen = machine_.screen;
   draw_u_tube(screen);
-  fill_u_tube(machine_, choices_.amount, 1);
-  draw_valve(screen, 1);
+  fill_u_tube(machine_, amount_of(choices_.amount), Liquid::kPlasma);
+  draw_valve(screen, Valve::kClosed);
   draw_pressure_scale(screen);
 }
 
