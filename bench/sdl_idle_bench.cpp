@@ -190,9 +190,7 @@ void BM_SdlIdleAtTheReservoirClick(benchmark::State& state) {
     });
     const double cpu_start = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
-    float hit = 0;
-    std::int16_t column = 0, row = 0;
-    tutorials::wait_click_in_region(machine, 23, 11, 28, 20, hit, column, row);
+    tutorials::wait_click_in_region(machine, 23, 11, 28, 20);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
     click.join();

@@ -28,7 +28,7 @@ float ask(Rig& rig, dialogs::Kind kind, const AnswerTable& table, const dialogs:
           const dialogs::BoxCoords& box = {}) {
   float answer = -1;
   try {
-    choose_answer(rig.machine(), answer, kind, table, items, box);
+    answer = choose_answer(rig.machine(), kind, table, items, box);
   } catch (const platform::InputEnded&) {
   }
   return answer;
@@ -189,9 +189,8 @@ TEST(ChooseAnswer, RillpickHasADoubleFrameTitledDoYouWantTo) {
 TEST(ChooseAnswer, AnUnknownKindIsAnError) {
   enum class NotInTheTable { kThree = 3 };
   Rig rig;
-  float answer = 0;
   try {
-    choose_answer(rig.machine(), answer, NotInTheTable::kThree, valvelab::kAnswers, items_of({"a"}), {});
+    choose_answer(rig.machine(), NotInTheTable::kThree, valvelab::kAnswers, items_of({"a"}), {});
     ADD_FAILURE() << "returned";
   } catch (const platform::RunError& error) {
     EXPECT_EQ(error.number, 5);

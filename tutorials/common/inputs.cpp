@@ -31,30 +31,32 @@ bool is_plain_number(const std::string& entry) {
 
 }  // namespace
 
-void wait_click_in_region(platform::Machine& machine, std::int16_t left, std::int16_t top, std::int16_t right,
-                          std::int16_t bottom, float& hit, std::int16_t& col, std::int16_t& row) {
+RegionClick wait_click_in_region(platform::Machine& machine, std::int16_t left, std::int16_t top, std::int16_t right,
+                                 std::int16_t bottom) {
   platform::Toolkit& toolkit = machine.toolkit;
   toolkit.show_mouse();
-  hit = 0;
   // Keys stay in the buffer; the cell is the one where the button came up.
   const dialogs::KeyOrClick input = dialogs::wait_key_or_click(machine, {}, {.keys_end_the_wait = false});
-  col = static_cast<std::int16_t>(text_column_of(input.click.released.column));
-  row = static_cast<std::int16_t>(input.click.released.row);
-  if (left <= col && col <= right && top <= row && row <= bottom) hit = 1;
+  RegionClick click;
+  click.column = static_cast<std::int16_t>(text_column_of(input.click.released.column));
+  click.row = static_cast<std::int16_t>(input.click.released.row);
+  click.hit = left <= click.column && click.column <= right && top <= click.row && click.row <= bottom;
   toolkit.hide_mouse();
+  return click;
 }
 
-void read_number_entry(platform::Machine& machine, std::string& entry, float& status) {
+NumberEntry read_number_entry(platform::Machine& machine) {
   platform::Screen& screen = machine.screen;
-  entry.clear();
+  NumberEntry result;
+  std::string& entry = result.text;
   const int row = screen.cursor_row();
   const int start_column = screen.cursor_column();
   auto echo_column = [&] { return start_column + static_cast<int>(entry.size()); };
   for (;;) {
     const std::string key = machine.wait_key();
     if (platform::keys::is_extended(key)) {
-      status = 2;
-      return;
+      result.status = EntryStatus::kExtendedKey;
+      return result;
     }
     const char code = platform::keys::first_code(key);
     if (code == platform::keys::kEnterCode) break;
@@ -78,11 +80,12 @@ void read_number_entry(platform::Machine& machine, std::string& entry, float& st
   screen.locate(row, std::min(echo_column(), platform::kTextColumns));
   screen.print_line();
 
-  status = is_plain_number(entry) ? 0.0f : 1.0f;
-  if (status == 1) {
+  result.status = is_plain_number(entry) ? EntryStatus::kPlainNumber : EntryStatus::kNotANumber;
+  if (result.status == EntryStatus::kNotANumber) {
     const int r = std::max(screen.cursor_row() - 1, 1);
     screen.fill_box(0, 8 * r, platform::kScreenWidth, platform::kScreenHeight, 0);
   }
+  return result;
 }
 
 void set_mouse_page(platform::Machine& machine, platform::Registers& registers, std::int16_t page) {

@@ -17,9 +17,8 @@ struct Clicked {
 };
 
 Clicked click_in(Rig& rig, std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom) {
-  Clicked c;
-  wait_click_in_region(rig.machine(), left, top, right, bottom, c.hit, c.col, c.row);
-  return c;
+  const RegionClick got = wait_click_in_region(rig.machine(), left, top, right, bottom);
+  return {got.answer(), got.column, got.row};
 }
 
 int pixel_x(int mouse_column) { return 4 * (mouse_column - 1); }
@@ -80,9 +79,8 @@ struct Entry {
 Entry enter(Rig& rig, const std::vector<Input>& keys, int row = 10, int column = 5) {
   rig.machine().screen.locate(row, column);
   rig.script(keys);
-  Entry e;
-  read_number_entry(rig.machine(), e.entry, e.status);
-  return e;
+  NumberEntry got = read_number_entry(rig.machine());
+  return {std::move(got.text), static_cast<float>(got.status)};
 }
 
 TEST(NumberEntry, StatusOfTheTypedText) {

@@ -40,7 +40,7 @@ void PageKit::erase_title() {
 float PageKit::ask(dialogs::Kind kind, std::initializer_list<std::string_view> items) {
   int k = 1;
   for (std::string_view item : items) item_text[static_cast<std::size_t>(k++)] = std::string(item);
-  choose_answer(machine_, answer, kind, kinds_, item_text, box_coords);
+  answer = choose_answer(machine_, kind, kinds_, item_text, box_coords);
   return answer;
 }
 

@@ -18,8 +18,8 @@ const AnswerPreset& find_preset(const AnswerTable& table, dialogs::Kind kind) {
 
 }  // namespace
 
-void choose_answer(platform::Machine& machine, float& answer, dialogs::Kind kind, const AnswerTable& table,
-                   const dialogs::ItemTexts& item_text, const dialogs::BoxCoords& box_coords) {
+float choose_answer(platform::Machine& machine, dialogs::Kind kind, const AnswerTable& table,
+                    const dialogs::ItemTexts& item_text, const dialogs::BoxCoords& box_coords) {
   platform::Screen& screen = machine.screen;
   platform::Toolkit& toolkit = machine.toolkit;
   const AnswerPreset& preset = find_preset(table, kind);
@@ -50,7 +50,7 @@ void choose_answer(platform::Machine& machine, float& answer, dialogs::Kind kind
     toolkit.show_mouse();
   }
 
-  answer = static_cast<float>(dialogs::select_item(machine, item_text, preset.rows, preset.offset));
+  return static_cast<float>(dialogs::select_item(machine, item_text, preset.rows, preset.offset));
 }
 
 }  // namespace tutorials

@@ -58,10 +58,13 @@ Typed read_entry(platform::Machine& machine, Reading reading) {
       typed.whole = machine.input_long();
       typed.value = static_cast<float>(typed.whole);
       break;
-    case Reading::kKeys:
-      read_number_entry(machine, typed.text, typed.status);
+    case Reading::kKeys: {
+      NumberEntry entry = read_number_entry(machine);
+      typed.text = std::move(entry.text);
+      typed.status = entry.status;
       typed.value = platform::text_value(typed.text);
       break;
+    }
   }
   return typed;
 }
@@ -74,8 +77,7 @@ float click(PageKit& kit, std::int16_t left, std::int16_t top, std::int16_t righ
     screen.locate(static_cast<int>(line) + 1, 1);
     screen.print(prompt[line]);
   }
-  std::int16_t column = 0, row = 0;
-  wait_click_in_region(kit.machine(), left, top, right, bottom, kit.answer, column, row);
+  kit.answer = wait_click_in_region(kit.machine(), left, top, right, bottom).answer();
   return kit.answer;
 }
 

@@ -135,7 +135,7 @@ struct Typed {
   std::string text;        // kLine, kKeys
   float value = 0;         // the number typed: text_value of the text, or the single or the whole number
   std::int32_t whole = 0;  // kWhole
-  float status = 0;        // kKeys: read_number_entry's
+  EntryStatus status = EntryStatus::kPlainNumber;  // kKeys: read_number_entry's
 };
 
 // A typed entry: its question in a box alone (when given), then the entry

@@ -85,30 +85,46 @@ struct AnswerTable {
 constexpr QuestionLine question_at(int row, int column) { return {row, column, {}, true}; }
 constexpr QuestionLine fixed_line(int row, int column, std::string_view text) { return {row, column, text, false}; }
 
-// Shows the picker of `kind` and returns the chosen item (1..n) in `answer`.
+// Shows the picker of `kind` and returns the chosen item (1..n).
 // The question lines are printed after the window opens, in the current
 // colours; the window's frame and items stay on the screen afterwards. A
 // press on screen row offset + 2k + 2 picks item k. An unknown kind is
 // run-time error 5.
-void choose_answer(platform::Machine& machine, float& answer, dialogs::Kind kind, const AnswerTable& table,
-                   const dialogs::ItemTexts& item_text, const dialogs::BoxCoords& box_coords);
+float choose_answer(platform::Machine& machine, dialogs::Kind kind, const AnswerTable& table,
+                    const dialogs::ItemTexts& item_text, const dialogs::BoxCoords& box_coords);
 
 // ---------------------------------------------------------------- click region
-// Waits for one left click (a button already held counts at its release) and
-// gives the cell where it was released (column halved) and whether that cell
-// lies in the inclusive rectangle. There is no keyboard way out.
-void wait_click_in_region(platform::Machine& machine, std::int16_t left, std::int16_t top, std::int16_t right,
-                          std::int16_t bottom, float& hit, std::int16_t& col, std::int16_t& row);
+// What one click in a region gave: the cell where the button came up
+// (column halved) and whether it lies in the inclusive rectangle.
+struct RegionClick {
+  bool hit = false;
+  std::int16_t column = 0, row = 0;
+  // The scripts judge a click as an answer: 1 inside, 0 outside.
+  float answer() const { return hit ? 1.0f : 0.0f; }
+};
+// Waits for one left click (a button already held counts at its release).
+// There is no keyboard way out.
+RegionClick wait_click_in_region(platform::Machine& machine, std::int16_t left, std::int16_t top, std::int16_t right,
+                                 std::int16_t bottom);
 
 // ---------------------------------------------------------------- number entry
-// Reads a number key by key at the cursor until Enter (echoed as a newline).
-// status 0: a plain decimal number (digits and at most one point, not "."
-// alone); 1: anything else, and the rows below the entry are erased; 2: an
-// extended key was pressed, which returns at once with what was typed and
-// erases nothing. Backspace takes back the last character (on an empty entry
-// it blanks the cell under the cursor). Other keys are shown as their glyphs
-// and judged only at the end. Keys that would go past column 40 are ignored.
-void read_number_entry(platform::Machine& machine, std::string& entry, float& status);
+// What a number entry ended with; the values are the statuses the scripts
+// keep (sievelab keeps the last one in the shared block).
+enum class EntryStatus {
+  kPlainNumber = 0,  // digits and at most one point, not "." alone
+  kNotANumber = 1,   // anything else: the rows below the entry are erased
+  kExtendedKey = 2,  // an extended key came, which ends the entry at once and erases nothing
+};
+struct NumberEntry {
+  std::string text;  // what was typed
+  EntryStatus status = EntryStatus::kPlainNumber;
+};
+// Reads a number key by key at the cursor until Enter (echoed as a newline)
+// or an extended key. Backspace takes back the last character (on an empty
+// entry it blanks the cell under the cursor). Other keys are shown as their
+// glyphs and judged only at the end. Keys that would go past column 40 are
+// ignored.
+NumberEntry read_number_entry(platform::Machine& machine);
 
 // ---------------------------------------------------------------- mouse page
 // Tells the mouse driver (function 1Dh of interrupt 33h) on which display page

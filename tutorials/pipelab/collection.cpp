@@ -107,10 +107,8 @@ void Collection::wait_for_start_click() {
   platform::Screen& screen = lab_.screen();
   screen.color(7, 1);
   print_at(screen, 24, 3, kStartPrompt);
-  float hit = 0;
-  std::int16_t col = 0, row = 0;
   // Wherever the click comes up, it starts the collection.
-  tutorials::wait_click_in_region(lab_.machine, 3, 24, 36, 24, hit, col, row);
+  tutorials::wait_click_in_region(lab_.machine, 3, 24, 36, 24);
   print_at(screen, 24, 3, std::string(kStartPrompt.size() + 1, ' '));
   screen.color(15, 1);
   for (const int page : {kBackPage, kFrontPage}) {

@@ -75,8 +75,7 @@ float FlowChapter::ask_prediction() {
 }
 
 float FlowChapter::click(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom) {
-  std::int16_t col = 0, row = 0;
-  tutorials::wait_click_in_region(lab_.machine, left, top, right, bottom, facts_.hit, col, row);
+  facts_.hit = tutorials::wait_click_in_region(lab_.machine, left, top, right, bottom).answer();
   lab_.kit.erase_last_box();
   return facts_.hit;
 }

@@ -160,8 +160,7 @@ void ParallelChapter::perform(ParallelStep step) {
     case S::kLeastResistanceEnd: {
       kit.erase_last_box();
       kit.box_only("Click on the one with that offers the LEAST resistance.");
-      std::int16_t col = 0, row = 0;
-      tutorials::wait_click_in_region(lab_.machine, 32, 8, 39, 11, facts_.answer, col, row);
+      facts_.answer = tutorials::wait_click_in_region(lab_.machine, 32, 8, 39, 11).answer();
       screen.fill_box(253, 33, 276, 47, 0);  // the smaller end goes
       kit.erase_last_box();
       break;

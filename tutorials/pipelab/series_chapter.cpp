@@ -117,12 +117,10 @@ void SeriesChapter::perform(SeriesStep step) {
       screen.line(132, 34, 156, 34, 15);
       print_at(screen, 4, 19, "?");
       screen.locate(4, 19);
-      std::string entry;
-      float status = 0;
-      tutorials::read_number_entry(lab_.machine, entry, status);
+      const tutorials::NumberEntry entry = tutorials::read_number_entry(lab_.machine);
       clear_top();
       // Only the number the entry begins with counts, whatever its status.
-      facts_.ratio = platform::text_value(entry);
+      facts_.ratio = platform::text_value(entry.text);
       break;
     }
     case S::kRatioAgain:

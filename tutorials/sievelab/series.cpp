@@ -138,8 +138,7 @@ void ExperimentSeries::run_experiment(std::string_view click_text, float pressur
   kit_.box_only(click_text);
   // A release on the left half of the drawing (text columns 1 to 14, rows 1
   // to 15) puts the substance on the left, any other click on the right.
-  tutorials::wait_click_in_region(machine_, 1, 1, 14, 15, hit_, col_, row_);
-  side_ = hit_ == 1 ? Side::kLeft : Side::kRight;
+  side_ = tutorials::wait_click_in_region(machine_, 1, 1, 14, 15).hit ? Side::kLeft : Side::kRight;
   kit_.clear_below(120);
   osmotic_pressure_ = pressure;
   table_rows_ = next_table_row(table_rows_);
@@ -230,10 +229,12 @@ void ConcentrationSeries::ask_concentration() {
     kit_.clear_below(120);
     print_at(screen, 17, 1, kConcentrationQuestion1);
     print_at(screen, 18, 1, kConcentrationQuestion2);
-    tutorials::read_number_entry(machine_, entry_, status);
+    const tutorials::NumberEntry entry = tutorials::read_number_entry(machine_);
+    entry_ = entry.text;
+    status = static_cast<float>(entry.status);
     // Not a number: the entry has erased the rows below it; asked again
     // without a message.
-    if (status == 1) continue;
+    if (entry.status == tutorials::EntryStatus::kNotANumber) continue;
     // A number, or an extended key, which goes on with what was typed.
     kit_.clear_below(119);
     concentration_ = platform::text_value(entry_);

@@ -103,8 +103,6 @@ class ExperimentSeries {
   float table_rows_ = 0;
   float osmotic_pressure_ = 0;
   Side side_ = Side::kRight;
-  float hit_ = 0;
-  std::int16_t col_ = 0, row_ = 0;
 };
 
 // Uses the kit's box_coords (16, 3, 23, 37), which the script sets before.

@@ -105,7 +105,7 @@ void Sievelab::start_click_and_run() {
   screen.color(7, 1);
   screen.locate(24, 3);
   screen.print("<Click here to start experiment>");
-  tutorials::wait_click_in_region(machine_, 3, 24, 36, 24, kit_.answer, col_, row_);
+  kit_.answer = tutorials::wait_click_in_region(machine_, 3, 24, 36, 24).answer();
   kit_.clear_below(119);
   screen.color(15, 1);
   run_osmometer_experiment(machine_, solute_side_, 757);

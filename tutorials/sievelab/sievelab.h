@@ -96,7 +96,6 @@ class Sievelab : public platform::Program {
   std::string page_start_;
   // The text of the page after the concentration questions.
   std::string closing_text_;
-  std::int16_t col_ = 0, row_ = 0;
   platform::Registers registers_{};
 };
 

@@ -68,7 +68,7 @@ void Sievelab::side_click() {
   kit_.box_only(
       "Next, let's add some larger molecules (e.g. sucrose) to one side ...||Click on the side where you want to add "
       "the sucrose.");
-  tutorials::wait_click_in_region(machine_, 1, 1, 14, 15, kit_.answer, col_, row_);
+  kit_.answer = tutorials::wait_click_in_region(machine_, 1, 1, 14, 15).answer();
   const bool left = kit_.answer == 1;
   solute_side_ = left ? Side::kLeft : Side::kRight;
   chosen_side_name_ = left ? "left" : "right";

@@ -117,8 +117,7 @@ float Tubelab::run(const ClickIn& click) {
     screen.locate(static_cast<int>(line) + 1, 1);
     screen.print(click.prompt[line]);
   }
-  std::int16_t column = 0, row = 0;
-  tutorials::wait_click_in_region(machine_, click.left, click.top, click.right, click.bottom, kit_.answer, column, row);
+  kit_.answer = tutorials::wait_click_in_region(machine_, click.left, click.top, click.right, click.bottom).answer();
   return kit_.answer;
 }
 

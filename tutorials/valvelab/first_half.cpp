@@ -120,7 +120,7 @@ void Valvelab::perform_first_half(Step step) {
       kit_.box_only(kClickTheSide);
       // The left side is the left half of the drawing: any release outside
       // it, even on the text rows or the margin, is the right side.
-      tutorials::wait_click_in_region(machine_, 0, 0, 14, 15, kit_.answer, click_column_, click_row_);
+      kit_.answer = tutorials::wait_click_in_region(machine_, 0, 0, 14, 15).answer();
       kit_.clear_below(kBelowDrawing);
       kit_.page(side_click_page(amount, kit_.answer));
       kit_.page(kHigherToLower);

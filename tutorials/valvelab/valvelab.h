@@ -52,7 +52,6 @@ class Valvelab : public platform::Program {
   tutorials::PageKit kit_;  // box_coords, item_text, answer
   Choices choices_;         // amount, prediction, distance_prediction, net_driving_pressure
   std::string typed_answer_;
-  std::int16_t click_column_ = 0, click_row_ = 0;
 };
 
 }  // namespace valvelab
