@@ -86,13 +86,16 @@ float Tubelab::run(const Ask& ask) {
 // Asked again, with no message, until the typed line holds only digits,
 // blanks and "-".
 float Tubelab::run(const Entry& entry) {
+  TypedPressure judged;
   do {
     kit_.erase_to(kEntryErase);
     kit_.box_only(entry.question);
     machine_.screen.locate(kEntryRow, kEntryColumn);
     typed_text_ = machine_.input_line();
-  } while (!entry_taken(typed_text_, difference_seen_));
-  typed_value_ = typed_value(typed_text_, difference_seen_);
+    judged = judge_typed(typed_text_);
+    difference_seen_ = judged.difference_seen;
+  } while (!judged.taken);
+  typed_value_ = judged.value;
   kit_.erase_to(kEntryErase);
   return typed_value_ == entry.expected ? 1.0f : 0.0f;
 }

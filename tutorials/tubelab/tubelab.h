@@ -36,7 +36,7 @@ class Tubelab : public platform::Program {
   std::string box_text_;
   float flows_answer_ = 0;
   std::string typed_text_;
-  float difference_seen_ = 0;
+  bool difference_seen_ = false;
   float typed_value_ = 0;
 };
 
