@@ -1,8 +1,11 @@
 // Judging a typed transmural pressure: which lines the entry takes, and the
-// number it stands for.
+// number it stands for; and the judge of the script's entry rows.
 #pragma once
 
 #include <string_view>
+
+#include "tutorials/common/script_form.h"
+#include "tutorials/tubelab/steps.h"
 
 namespace tubelab {
 
@@ -18,5 +21,10 @@ struct TypedPressure {
   float value = 0;
 };
 TypedPressure judge_typed(std::string_view typed_text);
+
+// The judge of an entry row: keeps the typed text and what it was judged to
+// be in the facts (the value only when the line was taken) and answers the
+// value kept.
+float judge_transmural(Facts& facts, const tutorials::Typed& typed);
 
 }  // namespace tubelab
