@@ -1,20 +1,31 @@
 // The order of tubelab's script as a table of rules and as walks through it,
 // and every page against the box it is shown in.
-#include "tutorials/tubelab/script.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tutorials/common/script_form.h"
+#include "tutorials/tubelab/steps.h"
+
 namespace tubelab {
 namespace {
+
+using tutorials::Ask;
+using tutorials::ClickIn;
+using tutorials::Entry;
+using tutorials::next_step;
+using tutorials::Page;
+using tutorials::row_of;
+
+const tutorials::Script<Step, Facts> kScript = script();
 
 struct RuleCase {
   Step from;
   float answer;
   float flows_answer;
   Step to;
+  bool rejected = false;  // the line typed was not taken
 };
 
 TEST(TubelabScript, WhereEachBranchLeads) {
@@ -73,12 +84,19 @@ TEST(TubelabScript, WhereEachBranchLeads) {
       {Step::kRightHose2,         0, 2, Step::kLearnedAcross},
       {Step::kHigherInside,       0, 2, Step::kLearnedAcross},
       {Step::kReviewAcrossContinued, 0, 2, Step::kEnd},
+      // A line not taken: the same entry again, whatever it was worth.
+      {Step::kTube1,              0, 0, Step::kTube1,  true},
+      {Step::kTube2,              1, 0, Step::kTube2,  true},
+      {Step::kTube3,              0, 0, Step::kTube3,  true},
   };
   // clang-format on
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "from step " << static_cast<int>(c.from) << ", answer " << c.answer
-                                    << ", flows answer " << c.flows_answer);
-    EXPECT_EQ(next_step(c.from, c.answer, c.flows_answer), c.to);
+                                    << ", flows answer " << c.flows_answer << (c.rejected ? ", rejected" : ""));
+    Facts facts;
+    facts.flows_answer = c.flows_answer;
+    facts.rejected = c.rejected;
+    EXPECT_EQ(next_step(kScript, c.from, c.answer, facts), c.to);
   }
 }
 
@@ -87,21 +105,21 @@ TEST(TubelabScript, WhereEachBranchLeads) {
 // question, an entry, a click); pages and drawings answer 0.
 std::vector<Step> walk(Step from, Step until, std::vector<float> answers) {
   std::vector<Step> steps;
-  float flows_answer = 0;
+  Facts facts;
   std::size_t next_answer = 0;
   for (Step step = from; step != until && steps.size() < 200;) {
     steps.push_back(step);
-    const Action& action = row_of(step).action;
+    const tutorials::Action<Facts>& action = row_of(kScript, step).action;
     float answer = 0;
-    if (std::holds_alternative<Ask>(action) || std::holds_alternative<Entry>(action) ||
-        std::holds_alternative<ClickIn>(action)) {
+    if (std::holds_alternative<Ask<Facts>>(action) || std::holds_alternative<Entry<Facts>>(action) ||
+        std::holds_alternative<ClickIn<Facts>>(action)) {
       EXPECT_LT(next_answer, answers.size()) << "no answer left for step " << static_cast<int>(step);
       if (next_answer >= answers.size()) break;
       answer = answers[next_answer++];
-      const auto* ask = std::get_if<Ask>(&action);
-      if (ask != nullptr && ask->kept_as_flows_answer) flows_answer = answer;
+      const auto* ask = std::get_if<Ask<Facts>>(&action);
+      if (ask != nullptr && ask->keep != nullptr) facts.*ask->keep = answer;
     }
-    step = next_step(step, answer, flows_answer);
+    step = next_step(kScript, step, answer, facts);
   }
   EXPECT_EQ(next_answer, answers.size()) << "answers left over";
   return steps;
@@ -196,16 +214,25 @@ TEST(TubelabScript, TheFlowsAnswerAndTheClicks) {
   }
 }
 
+// The rows of every step but the end, in Step order.
+std::vector<const Row*> every_row() {
+  std::vector<const Row*> rows;
+  for (auto s = static_cast<int>(Step::kLeak); s < static_cast<int>(Step::kEnd); ++s) {
+    rows.push_back(&row_of(kScript, static_cast<Step>(s)));
+  }
+  return rows;
+}
+
 TEST(TubelabScript, TheBoxesTheScriptSets) {
-  EXPECT_FALSE(row_of(Step::kLeak).box.has_value());  // the main program sets the first
-  ASSERT_TRUE(row_of(Step::kLetFlow).box.has_value());
-  EXPECT_EQ(row_of(Step::kLetFlow).box->top, 1);
-  EXPECT_EQ(row_of(Step::kLetFlow).box->bottom, 9);
-  ASSERT_TRUE(row_of(Step::kLearnedAcross).box.has_value());
-  EXPECT_EQ(row_of(Step::kLearnedAcross).box->top, 3);
-  EXPECT_EQ(row_of(Step::kLearnedAcross).box->bottom, 16);
+  EXPECT_FALSE(row_of(kScript, Step::kLeak).box.has_value());  // the main program sets the first
+  ASSERT_TRUE(row_of(kScript, Step::kLetFlow).box.has_value());
+  EXPECT_EQ(row_of(kScript, Step::kLetFlow).box->top, 1);
+  EXPECT_EQ(row_of(kScript, Step::kLetFlow).box->bottom, 9);
+  ASSERT_TRUE(row_of(kScript, Step::kLearnedAcross).box.has_value());
+  EXPECT_EQ(row_of(kScript, Step::kLearnedAcross).box->top, 3);
+  EXPECT_EQ(row_of(kScript, Step::kLearnedAcross).box->bottom, 16);
   int boxes_set = 0;
-  for (int s = 0; s < kStepCount - 1; ++s) boxes_set += row_of(static_cast<Step>(s)).box.has_value() ? 1 : 0;
+  for (const Row* row : every_row()) boxes_set += row->box.has_value() ? 1 : 0;
   EXPECT_EQ(boxes_set, 2);
 }
 
@@ -219,26 +246,29 @@ TEST(TubelabScript, EveryPageFitsItsBox) {
   const std::string typed_texts[] = {
       "", "9", "1234567890123", "12345678901234567890", "1 3 5 7 9 1 3 5 7 9 ", "- - - - - - - - - -"};
   dialogs::BoxCoords box = kMainBox;
-  for (int s = 0; s < kStepCount - 1; ++s) {
-    const Row& row = row_of(static_cast<Step>(s));
-    if (row.box) box = *row.box;
+  for (const Row* row : every_row()) {
+    if (row->box) box = *row->box;
     const int width = box.right - box.left - 1;
-    if (const auto* entry = std::get_if<Entry>(&row.action)) {
+    if (const auto* entry = std::get_if<Entry<Facts>>(&row->action)) {
       std::string rest;
       const auto lines = dialogs::wrap_text(entry->question, width, text_rows(box), &rest);
       EXPECT_EQ(rest, "") << entry->question;
       // The typed line starts right after the question's second line.
       ASSERT_EQ(lines.size(), 2u) << entry->question;
-      EXPECT_EQ(box.top + 3, 6);
-      EXPECT_EQ(box.left + 2 + static_cast<int>(lines[1].size()), 21) << lines[1];
+      EXPECT_EQ(box.top + 3, entry->row);
+      EXPECT_EQ(box.left + 2 + static_cast<int>(lines[1].size()), entry->column) << lines[1];
       continue;
     }
-    const auto* page = std::get_if<Page>(&row.action);
+    const auto* page = std::get_if<Page<Facts>>(&row->action);
     if (page == nullptr) continue;
+    ASSERT_EQ(page->compose, nullptr);
+    const std::string unfilled = std::string(page->text).append(page->tail);
+    const bool shows_typed = unfilled.find(kTypedMarker) != std::string::npos;
     for (const std::string& typed : typed_texts) {
-      if (!page->typed && !typed.empty()) continue;
-      const std::string text =
-          std::string(page->lead) + (page->typed ? typed : "") + std::string(page->text) + std::string(page->tail);
+      if (!shows_typed && !typed.empty()) continue;
+      Facts facts;
+      facts.typed_text = typed;
+      const std::string text = kScript.fill_in(unfilled, facts);
       SCOPED_TRACE(text);
       dialogs::BoxCoords shown_in = box;
       std::string rest;

@@ -4,25 +4,39 @@
 
 namespace tubelab {
 
-bool entry_taken(std::string_view typed_text, float& difference_seen) {
-  difference_seen = 0;
-  for (char c : typed_text) {
-    if (c == '-') {
-      difference_seen = 1;
-    } else if ((c < '0' || c > '9') && c != ' ') {
-      return false;
-    }
-  }
-  return true;
-}
+namespace {
 
-float typed_value(std::string_view typed_text, float difference_seen) {
-  if (difference_seen == 0) return platform::text_value(typed_text);
+float value_of(std::string_view typed_text, bool difference_seen) {
+  if (!difference_seen) return platform::text_value(typed_text);
   const std::size_t minus = typed_text.find('-');
-  if (minus == std::string_view::npos) return platform::text_value(typed_text);
   // The part after the first "-" is read as far as a number goes, so a
   // second "-" right after the first is that number's sign.
   return platform::text_value(typed_text.substr(0, minus)) - platform::text_value(typed_text.substr(minus + 1));
+}
+
+}  // namespace
+
+TypedPressure judge_typed(std::string_view typed_text) {
+  TypedPressure judged;
+  for (char c : typed_text) {
+    if (c == '-') {
+      judged.difference_seen = true;
+    } else if ((c < '0' || c > '9') && c != ' ') {
+      return judged;
+    }
+  }
+  judged.taken = true;
+  judged.value = value_of(typed_text, judged.difference_seen);
+  return judged;
+}
+
+float judge_transmural(Facts& facts, const tutorials::Typed& typed) {
+  const TypedPressure judged = judge_typed(typed.text);
+  facts.typed_text = typed.text;
+  facts.difference_seen = judged.difference_seen;
+  facts.rejected = !judged.taken;
+  if (judged.taken) facts.typed_value = judged.value;
+  return facts.typed_value;
 }
 
 }  // namespace tubelab

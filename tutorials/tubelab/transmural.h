@@ -1,20 +1,30 @@
 // Judging a typed transmural pressure: which lines the entry takes, and the
-// number it stands for.
+// number it stands for; and the judge of the script's entry rows.
 #pragma once
 
 #include <string_view>
 
+#include "tutorials/common/script_form.h"
+#include "tutorials/tubelab/steps.h"
+
 namespace tubelab {
 
-// Whether every character of the typed text is a digit, a blank or "-"; an
-// entry that is not is asked again. difference_seen is set afresh: 1 when
-// the text holds a "-", else 0.
-bool entry_taken(std::string_view typed_text, float& difference_seen);
+struct TypedPressure {
+  // Every character of the typed text is a digit, a blank or "-"; a line
+  // not taken is asked again.
+  bool taken = false;
+  bool difference_seen = false;  // the text holds a "-", whether taken or not
+  // For a line taken: with a difference seen, the number the text before the
+  // first "-" begins with minus the number the text after it begins with
+  // (so "10 - 3" is 7, "7-" is 7 and "-7" is -7); otherwise the number the
+  // whole text begins with. A text without a number reads as 0.
+  float value = 0;
+};
+TypedPressure judge_typed(std::string_view typed_text);
 
-// The number judged: with a difference seen, the number the text before the
-// first "-" begins with minus the number the text after it begins with (so
-// "10 - 3" is 7, "7-" is 7 and "-7" is -7); otherwise the number the whole
-// text begins with. A text without a number reads as 0.
-float typed_value(std::string_view typed_text, float difference_seen);
+// The judge of an entry row: keeps the typed text and what it was judged to
+// be in the facts (the value only when the line was taken) and answers the
+// value kept.
+float judge_transmural(Facts& facts, const tutorials::Typed& typed);
 
 }  // namespace tubelab

@@ -5,12 +5,11 @@
 // menu with returning_from_tutorial set.
 #pragma once
 
-#include <string>
-
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "tutorials/common/page_kit.h"
-#include "tutorials/tubelab/script.h"
+#include "tutorials/common/script_form.h"
+#include "tutorials/tubelab/steps.h"
 
 namespace tubelab {
 
@@ -20,24 +19,9 @@ class Tubelab : public platform::Program {
   void main() override;  // tubelab_main
 
  private:
-  void script();  // tubelab_script: runs the rows where next_step leads
-
-  // A row's action; each returns the answer next_step goes by.
-  float run(const Page& page);
-  float run(const Ask& ask);
-  float run(const Entry& entry);
-  float run(const Draw& draw);
-  float run(const Button& button);
-  float run(const ClickIn& click);
-  void wipe(const Wipe& wipe);
-
   platform::Machine& machine_;
-  tutorials::PageKit kit_;  // box_coords, item_text and the answer
-  std::string box_text_;
-  float flows_answer_ = 0;
-  std::string typed_text_;
-  float difference_seen_ = 0;
-  float typed_value_ = 0;
+  tutorials::PageKit kit_;         // box_coords, item_text and the answer
+  tutorials::Stage<Facts> stage_;  // the kit and the script's facts
 };
 
 }  // namespace tubelab
