@@ -1,13 +1,24 @@
 // The script's first half: water against water, then the plasma experiment
-// up to its first result.
+// up to its first result. Its texts, the pages its answers choose, and its
+// rows.
+#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "tutorials/common/page_kit.h"
-#include "tutorials/valvelab/answer_presets.h"
-#include "tutorials/valvelab/valvelab.h"
+#include "tutorials/valvelab/questions.h"
+#include "tutorials/valvelab/steps.h"
+#include "tutorials/valvelab/u_tube.h"
 
 namespace valvelab {
 
 namespace {
 
+using tutorials::item;
+
+// ---------------------------------------------------------------- texts
 constexpr std::string_view kLetsConsider = "Let's consider the system shown above for this discussion ...";
 constexpr std::string_view kUShapedTube =
     "We have a U-shaped tube in which the legs of the U are separated by a semipermeable membrane.";
@@ -28,10 +39,9 @@ constexpr std::string_view kClickTheSide = "Click on the side that had the highe
 constexpr std::string_view kHigherToLower =
     "And flow will occur from the region of higher pressure to the region of lower pressure.";
 
-constexpr std::string_view kRepeatTheExperiment[] = {
-    "Let's repeat the experiment ... but let's change the situation slightly.",
-    "Instead of putting water in the right side this time, let's use plasma.",
-};
+constexpr std::string_view kRepeatTheExperiment =
+    "Let's repeat the experiment ... but let's change the situation slightly.";
+constexpr std::string_view kUsePlasma = "Instead of putting water in the right side this time, let's use plasma.";
 constexpr std::string_view kDefineTheSystem =
     "First though, we need to define the system a little better...||"
     "1) Electrolytes can move through our semipermeable membrane, but proteins can not.||"
@@ -48,127 +58,192 @@ constexpr std::string_view kComparedToTheFirst =
 constexpr std::string_view kSeeWhatHappens = "Okay... let's open the valve and see what happens.";
 constexpr std::string_view kWhatIsGoingOn = "Let's think about what's going on here ...";
 
+// ---------------------------------------------------------------- pages chosen by the answers
+// An amount other than more or less reads as the same amount (the script
+// never sets one).
+
+// The two pages after "You were right ...|".
+constexpr Page kMoreWasRight[] = {
+    {"When we opened the valve, the hydrostatic pressure in the right side was greater than the pressure in the "
+     "left side..."},
+    {"and water flowed to the left side until the pressures were equal."},
+};
+constexpr Page kLessWasRight[] = {
+    {"When we opened the valve, the hydrostatic pressure in the left side was greater than the pressure in the "
+     "right side..."},
+    {"and water flowed to the right side until there was no longer a pressure difference."},
+};
+constexpr Page kTheSameWasRight[] = {
+    {"The hydrostatic pressures in the two sides were equal when we opened the valve..."},
+    {"so there was no driving pressure for flow."},
+};
+std::span<const Page> why_you_were_right(const Facts& f) {
+  if (more_on_the_right(f)) return kMoreWasRight;
+  if (less_on_the_right(f)) return kLessWasRight;
+  return kTheSameWasRight;
+}
+
+// The two pages after a wrong prediction, joined from what was predicted
+// and what happened.
+std::string you_said(const Facts& f) {
+  std::string_view predicted = "not change ...";
+  if (f.prediction == item(Level::kMoveUp)) predicted = "go up ...";
+  if (f.prediction == item(Level::kMoveDown)) predicted = "go down ...";
+  return tutorials::join("You said that the water level on the LEFT side would ", predicted,
+                         " but that's not what happened ...");
+}
+std::string what_happened(const Facts& f) {
+  std::string_view outcome = "didn't change...";
+  if (more_on_the_right(f)) outcome = "went up...";
+  if (less_on_the_right(f)) outcome = "went down...";
+  return tutorials::join("The water level ", outcome, "||Let's look at it again.");
+}
+
+// The closing pages of the pressure-difference question, each joined from
+// its own start and the same ending.
+constexpr std::string_view kLevelsTheSame = "the water levels in both sides were the same.";
+constexpr Page kNoThereWasNot[] = {{.text = "No there wasn't ...", .tail = kLevelsTheSame}};
+constexpr Page kThatsRight[] = {{.text = "That's right, there wasn't ...", .tail = kLevelsTheSame}};
+constexpr Page kSureYouDo[] = {
+    {"Sure you do ... remember that before there can be flow, there has to be a pressure difference."},
+    {.text = "In this experiment, there wasn't a pressure difference because ", .tail = kLevelsTheSame},
+};
+std::span<const Page> no_difference(const Facts& f) {
+  if (f.pressure_difference == item(Difference::kYes)) return kNoThereWasNot;
+  if (f.pressure_difference == item(Difference::kNo)) return kThatsRight;
+  return kSureYouDo;
+}
+
+// The page after the side click.
+std::string side_judged(const Facts& f) {
+  if (more_on_the_right(f)) {
+    return f.side == item(Side::kRight)
+               ? "Good, the water column on the right side is higher, so the hydrostatic pressure is higher."
+               : "No, the side with the higher water column has the higher pressure.";
+  }
+  return f.side == item(Side::kLeft)
+             ? "Good, the water column on the left side is higher, so the hydrostatic pressure is higher."
+             : "No, the side with the higher water column has the higher pressure. ";
+}
+
+// The system defined, ending with the right column's starting pressure.
+std::string system_defined(const Facts& f) {
+  std::string_view right_column = "the same as the water column... that is, 50 mmHg.";
+  if (more_on_the_right(f)) right_column = "75 mmHg.";
+  if (less_on_the_right(f)) right_column = "25 mmHg.";
+  return tutorials::join(kDefineTheSystem, right_column);
+}
+
+// The pages after the plasma run, by the predictions.
+constexpr Page kHowAboutThat{
+    "How about that! ... you said water would flow from the left side to the right side, and, sure enough, it did."};
+constexpr Page kJustHowAboutThat[] = {kHowAboutThat};
+constexpr Page kHowAboutThatFarther[] = {
+    kHowAboutThat,
+    {"And, as you said, more water went from the left to the right side than when we used water alone."}};
+constexpr Page kHowAboutThatNotFarther[] = {
+    kHowAboutThat, {"... But more went from the left to the right side than when there was only water on both sides."}};
+constexpr Page kSurprise[] = {{"Surprise! ... water flowed from the left side to the right side of the membrane."}};
+std::span<const Page> plasma_outcome(const Facts& f) {
+  if (f.prediction != item(Level::kMoveDown)) return kSurprise;
+  if (!less_on_the_right(f)) return kJustHowAboutThat;
+  return f.distance_prediction >= item(HowFarDown::kFarther) ? kHowAboutThatFarther : kHowAboutThatNotFarther;
+}
+
+// ---------------------------------------------------------------- the apparatus
+void draw_valve_open(platform::Screen& screen) { draw_valve(screen, Valve::kOpen); }
+void close_valve_fill_left(platform::Screen& screen) {
+  draw_valve(screen, Valve::kClosed);
+  fill_left_side(screen);
+}
+void fill_right_leg(Stage& stage) { fill_u_tube(stage.machine, amount_of(stage.facts.amount), Liquid::kWater); }
+void draw_water_starting_state(Stage& stage) {
+  draw_u_tube(stage.machine.screen);
+  fill_right_leg(stage);
+  draw_valve(stage.machine.screen, Valve::kClosed);
+}
+std::vector<tutorials::Frame> water_run_frames(Stage& stage) {
+  return water_opening(stage.machine, amount_of(stage.facts.amount));
+}
+
+// ---------------------------------------------------------------- the rows
+using tutorials::Button;
+using tutorials::kBoxAlone;
+using tutorials::kClearScreen;
+
+constexpr Row kFirstHalf[] = {
+    // The water experiment.
+    {.step = Step::kIntroduceSystem, .action = Page{.text = kLetsConsider, .after = draw_u_tube}, .box = kUnderTube},
+    {.step = Step::kUTube, .action = Page{kUShapedTube}},
+    {.step = Step::kValve, .action = Page{.text = kAlsoAValve, .after = draw_valve_open}},
+    {.step = Step::kCloseValve, .action = Page{.text = kCloseTheValve, .after = close_valve_fill_left}},
+    {.step = Step::kRightSide, .action = Page{kYouDecide}},
+    {.step = Step::kCompared, .action = Page{kComparedToTheLeft}},
+    {.step = Step::kChooseAmount, .action = kShouldWePutIn, .before = kBelowTube, .after = kBelowDrawing},
+    {.step = Step::kFillRightLeg, .action = Drawing{.draw = fill_right_leg}},
+    {.step = Step::kIfWeOpen, .action = Page{kIfWeOpenTheValve}, .after = kBelowDrawing},
+    {.step = Step::kPredict, .action = kWillTheLevel, .after = kBelowDrawing},
+    {.step = Step::kFindOut, .action = Page{kFindOut}, .after = kBelowDrawing},
+    {.step = Step::kOpenWater, .action = Animation{water_run_frames}},
+    {.step = Step::kWaterRunSeen, .action = Button{}},
+    {.step = Step::kYouWereRight, .action = Page{kYouWereRight}},
+    {.step = Step::kWhyYouWereRight, .action = Pages{why_you_were_right}},
+    {.step = Step::kYouSaid, .action = Page{.compose = you_said}},
+    {.step = Step::kWhatHappened, .action = Page{.compose = what_happened}},
+    {.step = Step::kStartingStateAgain, .action = Drawing{.draw = draw_water_starting_state}, .before = kClearScreen},
+    // With the same amount nothing moves: the question, and the valve is
+    // not opened again.
+    {.step = Step::kInOrderToHaveFlow, .action = Page{kInOrderToHaveFlow}, .after = kBelowDrawing},
+    {.step = Step::kPressureDifference, .action = kWasThereADifference, .after = kBelowDrawing},
+    {.step = Step::kNoDifference, .action = Pages{no_difference}},
+    {.step = Step::kClickSide, .action = Page{.text = kClickTheSide, .mode = kBoxAlone}},
+    {.step = Step::kSideClicked, .action = kClickTheHigherSide, .after = kBelowDrawing},
+    {.step = Step::kSideJudged, .action = Page{.compose = side_judged}},
+    {.step = Step::kHigherToLower, .action = Page{kHigherToLower}, .after = kBelowDrawing},
+    {.step = Step::kOpenWaterAgain, .action = Animation{water_run_frames}},
+    {.step = Step::kSecondWaterRunSeen, .action = Button{}},
+    // The plasma experiment.
+    {.step = Step::kPlasmaInstead, .action = Page{kRepeatTheExperiment}, .before = kClearScreen, .box = kFullPage},
+    {.step = Step::kUsePlasma, .action = Page{kUsePlasma}},
+    {.step = Step::kDefineSystem, .action = Page{.compose = system_defined}},
+    // The drawing needs the amount and the random numbers, which a page's
+    // drawing after its text does not have: the box, the drawing and the
+    // button are rows of their own.
+    {.step = Step::kOurSystemNow,
+     .action = Page{.text = kOurSystemNow, .mode = kBoxAlone},
+     .before = kClearScreen,
+     .box = kUnderTube},
+    {.step = Step::kPlasmaSystem, .action = Drawing{.draw = draw_plasma_system}},
+    {.step = Step::kPlasmaSystemSeen, .action = Button{}},
+    {.step = Step::kOncoticPressure, .action = Page{kAbout27mmHg}},
+    {.step = Step::kOncoticLabel, .action = Drawing{.shapes = kOncoticLabel}},
+    {.step = Step::kWhenWeOpen, .action = Page{kWhenWeOpenTheValve}, .after = kBelowDrawing},
+    {.step = Step::kPredictPlasma, .action = kWillTheLevel, .after = kBelowDrawing},
+    {.step = Step::kComparedToTheFirst, .action = Page{kComparedToTheFirst}, .after = kBelowDrawing},
+    {.step = Step::kHowFarDown, .action = kHowFarDownWillItGo, .after = kBelowDrawing},
+    {.step = Step::kSeeWhatHappens, .action = Page{kSeeWhatHappens}, .after = kBelowDrawing},
+    {.step = Step::kOpenPlasma, .action = Animation{plasma_run_frames}},
+    {.step = Step::kPlasmaRunSeen, .action = Button{}},
+    {.step = Step::kPlasmaOutcome, .action = Pages{plasma_outcome}},
+    {.step = Step::kThinkAboutIt, .action = Page{kWhatIsGoingOn}},
+};
+static_assert(tutorials::in_step_order<Step, Facts>(kFirstHalf, Step::kIntroduceSystem));
+static_assert(std::size(kFirstHalf) == static_cast<std::size_t>(Step::kStartAgain));
+
 }  // namespace
 
-void Valvelab::perform_first_half(Step step) {
-  platform::Screen& screen = machine_.screen;
-  const float amount = choices_.amount;
-  switch (step) {
-    case Step::kIntroduceSystem:
-      kit_.box_coords = kUnderTube;
-      kit_.box_only(kLetsConsider);
-      draw_u_tube(screen);
-      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
-      break;
-    case Step::kUTube: kit_.page(kUShapedTube); break;
-    case Step::kValve:
-      kit_.box_only(kAlsoAValve);
-      draw_valve(screen, Valve::kOpen);
-      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
-      break;
-    case Step::kCloseValve:
-      kit_.box_only(kCloseTheValve);
-      draw_valve(screen, Valve::kClosed);
-      fill_left_side(screen);
-      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
-      break;
-    case Step::kRightSide: kit_.page(kYouDecide); break;
-    case Step::kCompared: kit_.page(kComparedToTheLeft); break;
-    case Step::kChooseAmount:
-      kit_.clear_below(kBelowTube);
-      // Chosen once: it decides both experiments.
-      choices_.amount = kit_.ask(Picker::kUnderUTube, "Should we put in", {"More ", "Less ", "The same amount"});
-      kit_.clear_below(kBelowDrawing);
-      fill_u_tube(machine_, amount_of(choices_.amount), Liquid::kWater);
-      break;
-    case Step::kIfWeOpen:
-      kit_.page(kIfWeOpenTheValve);
-      kit_.clear_below(kBelowDrawing);
-      break;
-    case Step::kPredict:
-      ask_prediction();
-      kit_.clear_below(kBelowDrawing);
-      break;
-    case Step::kOpenWater:
-      kit_.page(kFindOut);
-      kit_.clear_below(kBelowDrawing);
-      open_valve_water(machine_, amount_of(amount));
-      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
-      break;
-    case Step::kRightPrediction:
-      kit_.page(kYouWereRight);
-      pages(right_prediction_pages(amount));
-      break;
-    case Step::kWrongPrediction:
-      kit_.page(tutorials::join("You said that the water level on the LEFT side would ",
-                                predicted_piece(choices_.prediction), " but that's not what happened ..."));
-      kit_.page(tutorials::join("The water level ", outcome_piece(amount), "||Let's look at it again."));
-      screen.cls();
-      draw_u_tube(screen);
-      fill_u_tube(machine_, amount_of(amount), Liquid::kWater);
-      draw_valve(screen, Valve::kClosed);
-      break;
-    case Step::kPressureDifference:
-      // The valve is not opened again: with the same amount nothing moves.
-      kit_.page(kInOrderToHaveFlow);
-      kit_.clear_below(kBelowDrawing);
-      kit_.ask(Picker::kUnderUTube, "Was there a pressure difference?", {"Yes", "No", "I don't know"});
-      kit_.clear_below(kBelowDrawing);
-      pages(pressure_difference_pages(kit_.answer));
-      break;
-    case Step::kClickSide:
-      kit_.box_only(kClickTheSide);
-      // The left side is the left half of the drawing: any release outside
-      // it, even on the text rows or the margin, is the right side.
-      kit_.answer = tutorials::wait_click_in_region(machine_, 0, 0, 14, 15).answer();
-      kit_.clear_below(kBelowDrawing);
-      kit_.page(side_click_page(amount, kit_.answer));
-      kit_.page(kHigherToLower);
-      kit_.clear_below(kBelowDrawing);
-      open_valve_water(machine_, amount_of(amount));
-      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
-      break;
-    case Step::kPlasmaInstead:
-      screen.cls();
-      kit_.box_coords = kFullPage;
-      pages(kRepeatTheExperiment);
-      break;
-    case Step::kDefineSystem: kit_.page(tutorials::join(kDefineTheSystem, right_column_piece(amount))); break;
-    case Step::kPlasmaSystem:
-      screen.cls();
-      kit_.box_coords = kUnderTube;
-      kit_.box_only(kOurSystemNow);
-      draw_plasma_system();
-      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
-      break;
-    case Step::kOncoticPressure:
-      kit_.page(kAbout27mmHg);
-      label_oncotic_pressure();
-      break;
-    case Step::kPredictPlasma:
-      kit_.page(kWhenWeOpenTheValve);
-      kit_.clear_below(kBelowDrawing);
-      ask_prediction();
-      kit_.clear_below(kBelowDrawing);
-      choices_.distance_prediction = 0;
-      break;
-    case Step::kHowFarDown:
-      kit_.page(kComparedToTheFirst);
-      kit_.clear_below(kBelowDrawing);
-      choices_.distance_prediction = kit_.ask(Picker::kUnderUTube, "How far down will it go?",
-                                              {"Same as before", "Not as far as before", "Farther than before"});
-      kit_.clear_below(kBelowDrawing);
-      break;
-    case Step::kOpenPlasma:
-      kit_.page(kSeeWhatHappens);
-      kit_.clear_below(kBelowDrawing);
-      open_valve_plasma(machine_, amount_of(amount));
-      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
-      break;
-    case Step::kPlasmaOutcome: pages(plasma_outcome_pages(choices_)); break;
-    case Step::kThinkAboutIt: kit_.page(kWhatIsGoingOn); break;
-    default: break;
-  }
+void draw_plasma_system(Stage& stage) {
+  platform::Screen& screen = stage.machine.screen;
+  draw_u_tube(screen);
+  fill_u_tube(stage.machine, amount_of(stage.facts.amount), Liquid::kPlasma);
+  draw_valve(screen, Valve::kClosed);
+  draw_pressure_scale(screen);
 }
+
+std::vector<tutorials::Frame> plasma_run_frames(Stage& stage) {
+  return plasma_opening(stage.machine, amount_of(stage.facts.amount));
+}
+
+std::span<const Row> first_half_rows() { return kFirstHalf; }
 
 }  // namespace valvelab

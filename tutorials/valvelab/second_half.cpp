@@ -1,14 +1,22 @@
 // The script's second half: the typed net driving pressure, judged and, when
-// needed, worked out step by step; the valve opened again; the review; the
-// chain back to the menu.
+// needed, worked out side by side; the valve opened again; the review; the
+// chain back to the menu. Its texts and its rows.
+#include <iterator>
+#include <string_view>
+
 #include "suite/run_names.h"
-#include "tutorials/valvelab/valvelab.h"
+#include "tutorials/valvelab/net_pressure.h"
+#include "tutorials/valvelab/steps.h"
 
 namespace valvelab {
 
 namespace {
 
-constexpr std::string_view kWhereWeStarted[] = {"Here's where we started ...|", "When we opened the valve..."};
+using namespace tutorials::shapes;
+
+// ---------------------------------------------------------------- texts
+constexpr std::string_view kWhereWeStarted = "Here's where we started ...|";
+constexpr std::string_view kWhenWeOpened = "When we opened the valve...";
 constexpr std::string_view kNetPressureQuestion = "What was the net driving pressure for the flow (mmHg)?";
 constexpr std::string_view kLookAgain = "Let's open the valve and look at it again.";
 constexpr std::string_view kWhatHaveWeLearned = "So,| What have we learned...";
@@ -20,79 +28,85 @@ constexpr std::string_view kReviewContinued =
     "OR ...||"
     "they may oppose them.||"
     "Examples of both can be found in the kidney.";
+
+// The walk-through's questions under the tube; each side's pressure is
+// typed right after its last line.
 constexpr std::string_view kHydrostaticPressureOf = "What is the hydrostatic pressure";
+constexpr Shape kLeftSideQuestion[] = {
+    text(17, 1, "No ..."),
+    text(18, 1, kHydrostaticPressureOf),
+    text(19, 1, "(mmHg) on the LEFT side"),
+};
+constexpr Shape kRightSideQuestion[] = {
+    text(17, 1, kHydrostaticPressureOf),
+    text(18, 1, "(mmHg) on the RIGHT side"),
+};
+
+// ---------------------------------------------------------------- the typed values
+float net_pressure_typed(Facts& facts, const tutorials::Typed& typed) {
+  facts.net_driving_pressure = typed.value;
+  return typed.value;
+}
+float left_pressure_typed(Facts& facts, const tutorials::Typed& typed) {
+  facts.left_pressure = typed.value;
+  return typed.value;
+}
+float right_pressure_typed(Facts& facts, const tutorials::Typed& typed) {
+  facts.right_pressure = typed.value;
+  return typed.value;
+}
+
+// ---------------------------------------------------------------- the apparatus
+void draw_starting_state_again(Stage& stage) {
+  draw_plasma_system(stage);
+  draw_shapes(stage.machine.screen, kOncoticLabel);
+}
+
+// The chain does not return.
+float chain_back(Stage& stage) {
+  platform::Machine& machine = stage.machine;
+  machine.common.returning_from_tutorial = 1;
+  machine.screen.locate(10, 10);
+  machine.screen.print("ONE MOMENT PLEASE ...");
+  machine.chain_program(suite::kRillpick);
+}
+
+// ---------------------------------------------------------------- the rows
+using tutorials::Button;
+using tutorials::kClearScreen;
+
+constexpr Row kSecondHalf[] = {
+    {.step = Step::kStartAgain, .action = Drawing{.draw = draw_starting_state_again}, .before = kClearScreen},
+    {.step = Step::kWhereWeStarted, .action = Page{kWhereWeStarted}},
+    {.step = Step::kWhenWeOpened, .action = Page{kWhenWeOpened}},
+    // The typed line echoes inside the question's box.
+    {.step = Step::kAskNetPressure,
+     .action = Entry{.question = kNetPressureQuestion, .row = 22, .column = 5, .judge = net_pressure_typed},
+     .before = kBelowDrawing,
+     .after = kBelowDrawing},
+    {.step = Step::kNetPressurePages, .action = Pages{net_pressure_pages}},
+    {.step = Step::kLeftQuestion, .action = Drawing{.shapes = kLeftSideQuestion}, .before = kBelowDrawing},
+    {.step = Step::kLeftTyped, .action = Entry{.judge = left_pressure_typed}, .after = kBelowDrawing},
+    {.step = Step::kLeftJudged, .action = Page{.compose = left_side_page}},
+    {.step = Step::kRightQuestion, .action = Drawing{.shapes = kRightSideQuestion}, .before = kBelowDrawing},
+    {.step = Step::kRightTyped, .action = Entry{.judge = right_pressure_typed}, .after = kBelowDrawing},
+    {.step = Step::kRightJudged, .action = Page{.compose = right_side_page}},
+    {.step = Step::kAddingUp, .action = Pages{adding_up_pages}},
+    // From the starting state redrawn before the question.
+    {.step = Step::kLookAgain, .action = Page{kLookAgain}, .after = kBelowDrawing},
+    {.step = Step::kOpenAgain, .action = Animation{plasma_run_frames}},
+    {.step = Step::kSecondPlasmaRunSeen, .action = Button{}},
+    {.step = Step::kLearned, .action = Page{kWhatHaveWeLearned}, .before = kClearScreen, .box = kReviewPage},
+    {.step = Step::kReview, .action = Page{.text = kReview, .title = " REVIEW "}},
+    {.step = Step::kReviewContinued, .action = Page{.text = kReviewContinued, .title = " REVIEW CONT'D "}},
+    {.step = Step::kChainBack, .action = Own{chain_back}, .before = kClearScreen},
+};
+static_assert(tutorials::in_step_order<Step, Facts>(kSecondHalf, Step::kStartAgain));
+static_assert(static_cast<std::size_t>(Step::kStartAgain) + std::size(kSecondHalf) ==
+              static_cast<std::size_t>(Step::kEnd));
 
 }  // namespace
 
-void Valvelab::perform_second_half(Step step) {
-  platform::Screen& screen = machine_.screen;
-  const float amount = choices_.amount;
-  switch (step) {
-    case Step::kStartAgain:
-      screen.cls();
-      draw_plasma_system();
-      label_oncotic_pressure();
-      break;
-    case Step::kWhereWeStarted: pages(kWhereWeStarted); break;
-    case Step::kAskNetPressure:
-      kit_.clear_below(kBelowDrawing);
-      screen.locate(17, 1);
-      kit_.box_only(kNetPressureQuestion);
-      screen.locate(22, 5);
-      choices_.net_driving_pressure = typed_value();
-      kit_.clear_below(kBelowDrawing);
-      break;
-    case Step::kJudgeNetPressure:
-      for (const PageRow& row : net_pressure_pages(amount, choices_.net_driving_pressure)) {
-        kit_.box_coords = row.box;
-        kit_.page(row.text);
-      }
-      kit_.box_coords = kUnderTube;
-      break;
-    case Step::kLeftPressure: {
-      kit_.clear_below(kBelowDrawing);
-      screen.locate(17, 1);
-      screen.print_line("No ...");
-      screen.print_line(kHydrostaticPressureOf);
-      screen.print("(mmHg) on the LEFT side");
-      const float left = typed_value();
-      kit_.clear_below(kBelowDrawing);
-      kit_.page(left_side_page(amount, left));
-      break;
-    }
-    case Step::kRightPressure: {
-      kit_.clear_below(kBelowDrawing);
-      screen.locate(17, 1);
-      screen.print_line(kHydrostaticPressureOf);
-      screen.print("(mmHg) on the RIGHT side");
-      const float right = typed_value();
-      kit_.clear_below(kBelowDrawing);
-      kit_.page(right_side_page(amount, right));
-      break;
-    }
-    case Step::kAddUpForces: pages(adding_up_pages(amount)); break;
-    case Step::kOpenAgain:
-      // From the starting state redrawn before the question.
-      kit_.page(kLookAgain);
-      kit_.clear_below(kBelowDrawing);
-      open_valve_plasma(machine_, amount_of(amount));
-      kit_.continue_button(tutorials::ContinueMode::kEraseBox);
-      break;
-    case Step::kLearned:
-      screen.cls();
-      kit_.box_coords = kReviewPage;
-      kit_.page(kWhatHaveWeLearned);
-      break;
-    case Step::kReview: kit_.page(kReview, " REVIEW "); break;
-    case Step::kReviewContinued: kit_.page(kReviewContinued, " REVIEW CONT'D "); break;
-    case Step::kChainBack:
-      screen.cls();
-      machine_.common.returning_from_tutorial = 1;
-      screen.locate(10, 10);
-      screen.print("ONE MOMENT PLEASE ...");
-      machine_.chain_program(suite::kRillpick);
-    default: break;
-  }
-}
+std::span<const Row> second_half_rows() { return kSecondHalf; }
 
 }  // namespace valvelab

@@ -10,7 +10,7 @@
 
 #include "platform/numbers.h"
 #include "tests/support/dialog_rig.h"
-#include "tutorials/valvelab/script.h"
+#include "tutorials/valvelab/net_pressure.h"
 #include "tutorials/valvelab/valvelab.h"
 
 namespace valvelab::testing {
@@ -77,7 +77,6 @@ struct RoadScript {
 // The inputs of the whole script for these answers.
 inline RoadScript road_script(const Road& road) {
   RoadScript s;
-  const auto amount = static_cast<float>(road.amount);
   s.pages(6);
   s.wait_then(pick(road.amount));
   s.pages(1);
@@ -106,15 +105,17 @@ inline RoadScript road_script(const Road& road) {
   s.pages(how_far ? 2 : 1);
   s.pages(3);  // "Let's think ...", where we started, when we opened the valve
   s.typed_line(road.net, road.look_while_typing);
-  const float net = platform::text_value(road.net);
-  if (needs_walk_through(amount, net)) {
+  Facts facts;
+  facts.amount = static_cast<float>(road.amount);
+  facts.net_driving_pressure = platform::text_value(road.net);
+  if (needs_walk_through(facts)) {
     s.typed_line(road.left, road.look_while_typing);
     s.pages(1);
     s.typed_line(road.right, road.look_while_typing);
     s.pages(1);
-    s.pages(static_cast<int>(adding_up_pages(amount).size()));
+    s.pages(static_cast<int>(adding_up_pages(facts).size()));
   } else {
-    s.pages(static_cast<int>(net_pressure_pages(amount, net).size()));
+    s.pages(static_cast<int>(net_pressure_pages(facts).size()));
   }
   s.pages(2);  // "Let's open the valve and look at it again.", the run
   s.pages(3);  // what have we learned, the review, its continuation

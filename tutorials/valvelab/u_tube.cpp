@@ -171,8 +171,24 @@ std::vector<tutorials::Frame> plan_valve_run(const ValveRun& run, const std::fun
   return frames;
 }
 
+namespace {
+
+std::vector<tutorials::Frame> planned(const ValveRun& run, platform::Machine& machine) {
+  return plan_valve_run(run, [&machine] { return machine.rnd(); });
+}
+
+}  // namespace
+
 void run_valve(platform::Machine& machine, const ValveRun& run) {
-  tutorials::FrameRunner(machine).play(plan_valve_run(run, [&machine] { return machine.rnd(); }));
+  tutorials::FrameRunner(machine).play(planned(run, machine));
+}
+
+std::vector<tutorials::Frame> water_opening(platform::Machine& machine, Amount amount) {
+  return planned(water_run(amount), machine);
+}
+
+std::vector<tutorials::Frame> plasma_opening(platform::Machine& machine, Amount amount) {
+  return planned(plasma_run(amount), machine);
 }
 
 void open_valve_water(platform::Machine& machine, Amount amount) { run_valve(machine, water_run(amount)); }

@@ -95,6 +95,12 @@ std::vector<tutorials::Frame> plan_valve_run(const ValveRun& run, const std::fun
 // A whole run, through the common runner.
 void run_valve(platform::Machine& machine, const ValveRun& run);
 
+// The two openings as timed frames, their dots' random numbers taken from
+// the machine: what open_valve_water and open_valve_plasma play, and what a
+// script's animation plays.
+std::vector<tutorials::Frame> water_opening(platform::Machine& machine, Amount amount);
+std::vector<tutorials::Frame> plasma_opening(platform::Machine& machine, Amount amount);
+
 // Water against water: the levels move until they are equal (14 steps with
 // more water on the right, 13 with less, one 10-second wait with the same).
 void open_valve_water(platform::Machine& machine, Amount amount);

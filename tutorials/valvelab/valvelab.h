@@ -6,18 +6,13 @@
 // plasma against water, where the protein draws water into the plasma leg
 // and the student works out the net driving pressure. It chains back to the
 // menu with returning_from_tutorial set; ESC at any "<CONTINUE>" does the
-// same at once.
+// same at once. The script is rows on the tutorials' script form (steps.h).
 #pragma once
-
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
 
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "tutorials/common/page_kit.h"
-#include "tutorials/valvelab/script.h"
+#include "tutorials/valvelab/steps.h"
 
 namespace valvelab {
 
@@ -27,31 +22,9 @@ class Valvelab : public platform::Program {
   void main() override;  // valvelab_main
 
  private:
-  // Where "clear below" starts: the floor of the U-tube, and the first row
-  // under the drawing, where the pickers and boxes stand.
-  static constexpr float kBelowTube = 119;
-  static constexpr float kBelowDrawing = 128;
-
-  void perform(Step step);
-  void perform_first_half(Step step);   // first_half.cpp
-  void perform_second_half(Step step);  // second_half.cpp
-
-  void pages(std::span<const std::string_view> texts);
-  // Will the level move up, move down or stay the same? The answer is the
-  // prediction.
-  void ask_prediction();
-  // The plasma experiment's starting state: the tube, the plasma with its
-  // protein, the closed valve and the pressure scale.
-  void draw_plasma_system();
-  // "'Pi'= 27 mmHg" beside the tube.
-  void label_oncotic_pressure();
-  // A line typed at the cursor, and its number.
-  float typed_value();
-
   platform::Machine& machine_;
   tutorials::PageKit kit_;  // box_coords, item_text, answer
-  Choices choices_;         // amount, prediction, distance_prediction, net_driving_pressure
-  std::string typed_answer_;
+  Stage stage_;             // the facts: the amount, the predictions, the typed values
 };
 
 }  // namespace valvelab
