@@ -26,9 +26,18 @@ constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 // needs the picture (exposed, resized, restored, device reset), and a
 // picture presented again and again would cost a waiting program most of its
 // idle budget on a desktop without a graphics processor.
-// How long one idle step sleeps in the event wait when nothing arrives: short
-// enough for timed waits to stay accurate, long enough to cost no CPU.
-constexpr int kWaitMilliseconds = 10;
+// How long one idle step of a program that read the clock (a timed wait, an
+// animation) sleeps in the event wait when nothing arrives: short enough for
+// its waits to stay accurate, long enough to cost no CPU.
+constexpr int kClockStepMilliseconds = 10;
+// A program that read no clock since its last step waits only for input: it
+// sleeps in the event wait until an event comes, and this only bounds the
+// sleep. A key, a click or a move ends it at once.
+constexpr int kInputWaitMilliseconds = 1000;
+// Where SDL cannot sleep in the system until an event comes (the dummy and
+// offscreen drivers, the console), an event is taken in only when the sleep
+// ends: this bounds how late a key is seen, at ten wake-ups a second.
+constexpr int kPolledInputWaitMilliseconds = 100;
 // After a change of the window's size or mode the whole window is cleared
 // and presented this many times, a frame apart: without a window manager
 // the new size can arrive after the first present, and a window system with
@@ -153,7 +162,8 @@ void SdlBackend::idle(Machine& machine) {
     return;
   }
   SDL_Event event;
-  const int wait = wait_milliseconds();
+  const int wait = wait_milliseconds(machine.clock_read());
+  last_wait_ = wait;
   bool arrived = false;
   if (native_wait_) {
     arrived = SDL_WaitEventTimeout(&event, wait) != 0;
@@ -297,17 +307,21 @@ sdl::Rect SdlBackend::picture_box() const {
   return sdl::letterbox(width, height);
 }
 
-int SdlBackend::wait_milliseconds() const {
-  if (redraws_owed_ == 0 && (!have_shown_ || wanted_ == shown_)) return kWaitMilliseconds;
+int SdlBackend::wait_milliseconds(bool clock_read) const {
+  const int longest = clock_read     ? kClockStepMilliseconds
+                      : native_wait_ ? kInputWaitMilliseconds
+                                     : kPolledInputWaitMilliseconds;
+  if (redraws_owed_ == 0 && !picture_waits_) return longest;
   // A picture is waiting for the frame interval: wake up in time to show it.
   const auto due = last_present_ + kFrameInterval - Clock::now();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(due).count();
-  return static_cast<int>(std::clamp<long long>(ms, 1, kWaitMilliseconds));
+  return static_cast<int>(std::clamp<long long>(ms, 1, longest));
 }
 
 void SdlBackend::present_if_needed(Machine& machine) {
   const Screen& screen = machine.screen;
-  wanted_.page = screen.page(screen.visible_page());
+  // Compared where it lies: a waiting program's idle step copies no page.
+  const Page& page = screen.page(screen.visible_page());
   for (int i = 0; i < 16; ++i) wanted_.palette[static_cast<std::size_t>(i)] = screen.rgb(i);
   wanted_.pointer = machine.mouse_shown() && machine.mouse_page() == screen.visible_page();
   wanted_.pointer_at = wanted_.pointer ? mouse_ : sdl::Pixel{};
@@ -321,11 +335,14 @@ void SdlBackend::present_if_needed(Machine& machine) {
   if (have_shown_ && !(picture_box() == presented_box_)) redraws_owed_ = kRedrawsAfterChange;
 
   const auto now = Clock::now();
-  const bool changed = !have_shown_ || !(wanted_ == shown_);
+  const bool changed = !have_shown_ || !(wanted_ == shown_) || page != shown_page_;
+  picture_waits_ = changed;
   if (!changed && redraws_owed_ == 0) return;
   if (have_shown_ && now - last_present_ < kFrameInterval) return;
   shown_ = wanted_;
+  shown_page_ = page;
   have_shown_ = true;
+  picture_waits_ = false;
   present();
   last_present_ = now;
   if (redraws_owed_ > 0) --redraws_owed_;
@@ -333,7 +350,7 @@ void SdlBackend::present_if_needed(Machine& machine) {
 
 void SdlBackend::present() {
   // Expand the page through the palette; pixel values are colour indices 0..15.
-  for (std::size_t i = 0; i < picture_.size(); ++i) picture_[i] = shown_.palette[shown_.page[i] & 15u];
+  for (std::size_t i = 0; i < picture_.size(); ++i) picture_[i] = shown_.palette[shown_page_[i] & 15u];
   if (shown_.pointer) draw_pointer(picture_, kScreenWidth, kScreenHeight, shown_.pointer_at.x, shown_.pointer_at.y);
   SDL_UpdateTexture(source_, nullptr, picture_.data(), kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
 

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -333,6 +334,50 @@ TEST_F(SdlBackendTest, AfterAChangeOfSizeOrModeTheWholeWindowIsPresentedAgain) {
   before = backend_.presents();
   idle_for(std::chrono::milliseconds(300));
   EXPECT_EQ(backend_.presents(), before);  // and then the window rests again
+}
+
+// Whether the idle step sleeps until input comes (a handful of wake-ups a
+// second at most) or keeps the short step that timed waits need, by what the
+// program did since its last step: no clock is needed to tell.
+TEST_F(SdlBackendTest, AProgramWaitingOnlyForInputSleepsInTheEventWait) {
+  machine_.screen.set_mode(ScreenMode::kSixteenColour);
+  machine_.screen.cls();
+  ASSERT_TRUE(machine_.mouse_reset());
+  machine_.mouse_show();
+  idle_for(std::chrono::milliseconds(150));  // the window's first pictures
+  struct Case {
+    const char* name;
+    std::function<void()> round;  // what the program does before its idle step
+    bool sleeps_until_input;
+  };
+  const Case cases[] = {
+      {"waiting for a key", [&] { machine_.inkey(); }, true},
+      {"a timed wait", [&] { (void)machine_.seconds_since(machine_.time_of_day()); }, false},
+      {"waiting for a key or a click",
+       [&] {
+         machine_.inkey();
+         machine_.mouse_state();
+       },
+       true},
+      {"an animation waiting for the next whole second", [&] { (void)machine_.time_of_day_whole(); }, false},
+      {"waiting for a key again: the clock read before counts no more", [&] { machine_.inkey(); }, true},
+      {"a key wait with a time limit",
+       [&] {
+         machine_.inkey();
+         (void)machine_.time_of_day();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.round();
+    machine_.idle();
+    if (c.sleeps_until_input) {
+      EXPECT_GE(backend_.last_wait_milliseconds(), 100);  // at most ten wake-ups a second
+    } else {
+      EXPECT_LE(backend_.last_wait_milliseconds(), 10);
+    }
+  }
 }
 
 TEST_F(SdlBackendTest, PointerIsAnOverlayOnlyWhileShownOnTheVisiblePage) {
