@@ -89,14 +89,28 @@ bool video_driver_shows_nothing(std::string_view driver, bool asked_for_by_name)
   return !asked_for_by_name && (driver == "offscreen" || driver == "dummy");
 }
 
+std::string no_display_reason(const char* display, const char* wayland_display) {
+  const bool x = display != nullptr && *display != '\0';
+  const bool wayland = wayland_display != nullptr && *wayland_display != '\0';
+  const std::string x_named = x ? "the display \"" + std::string(display) + "\" (DISPLAY)" : "";
+  const std::string wayland_named =
+      wayland ? "the Wayland display \"" + std::string(wayland_display) + "\" (WAYLAND_DISPLAY)" : "";
+  if (x && wayland) return "neither " + x_named + " nor " + wayland_named + " can be opened";
+  if (x) return x_named + " cannot be opened";
+  if (wayland) return wayland_named + " cannot be opened";
+  return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
 SdlBackend::SdlBackend(std::string program_dir)
     : program_dir_(std::move(program_dir)), picture_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) sdl_failure("SDL_Init");
-  const char* chosen = SDL_GetCurrentVideoDriver();
-  if (video_driver_shows_nothing(chosen ? chosen : "", std::getenv("SDL_VIDEODRIVER") != nullptr)) {
+  const std::string no_display = no_display_reason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    cannot_open_window(std::string("SDL_Init: ") + SDL_GetError() + " (" + no_display + ")");
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (video_driver_shows_nothing(driver, std::getenv("SDL_VIDEODRIVER") != nullptr)) {
     SDL_Quit();
-    cannot_open_window("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    cannot_open_window(no_display);
   }
 
   // Three times the 320x240 the picture occupies at 4:3, or the largest
@@ -134,7 +148,6 @@ SdlBackend::SdlBackend(std::string program_dir)
   SDL_StartTextInput();
   // The desktop drivers sleep in the system until an event or the timeout;
   // the others (dummy, offscreen, console) make SDL poll.
-  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   native_wait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
 }
 

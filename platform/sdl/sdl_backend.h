@@ -27,6 +27,11 @@ namespace platform {
 // taken as meant.
 bool video_driver_shows_nothing(std::string_view driver, bool asked_for_by_name);
 
+// Why no window could be opened on a display, from the display variables
+// (either may be null): the display that could not be opened, or that none
+// is set.
+std::string no_display_reason(const char* display, const char* wayland_display);
+
 class SdlBackend : public Backend {
  public:
   // program_dir: where the run-name links live. Opens the window; throws

@@ -456,6 +456,23 @@ TEST_F(SdlBackendTest, TimeOfDayIsSecondsSinceMidnightAndDoesNotRunBackwards) {
   EXPECT_TRUE(fraction_seen);
 }
 
+TEST(VideoDriver, TheReasonForNoWindowNamesTheDisplayThatCouldNotBeOpened) {
+  struct Case {
+    const char* display;
+    const char* wayland_display;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {"", "", "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {":77", nullptr, "the display \":77\" (DISPLAY) cannot be opened"},
+      {nullptr, "wayland-9", "the Wayland display \"wayland-9\" (WAYLAND_DISPLAY) cannot be opened"},
+      {":77", "wayland-9",
+       "neither the display \":77\" (DISPLAY) nor the Wayland display \"wayland-9\" (WAYLAND_DISPLAY) can be opened"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(no_display_reason(c.display, c.wayland_display), c.reason);
+}
+
 TEST(VideoDriver, ADriverThatShowsNothingIsRefusedUnlessAskedFor) {
   struct Case {
     const char* driver;
