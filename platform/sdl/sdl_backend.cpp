@@ -59,6 +59,25 @@ constexpr auto kWallClockCheck = std::chrono::seconds(1);
 constexpr int kMaxPrescale = 8;
 constexpr double kSecondsPerDay = 86400.0;
 
+// The renderer, chosen by measurement (the idle benchmark's renderer cases,
+// in an X server without a graphics processor, a 960x720 window): a present
+// of the picture costs about 3 ms of one core with SDL's software renderer
+// drawing straight into the window's shared image, and wakes no other
+// thread; with the GL renderer on a software rasteriser it costs about 20 ms
+// and wakes the rasteriser's threads (one per core) some 120 times; the
+// software renderer through a GL texture, its default on X, costs 11 ms and
+// 50 wake-ups. A graphics processor would make GL cheaper, but the picture is
+// small and presented only when it changes, so the software renderer's few
+// milliseconds are the most a present costs anywhere. So on X the software
+// renderer draws into the window itself. Elsewhere (Wayland, where SDL has no
+// such image) SDL's accelerated renderer stays. SDL_RENDER_DRIVER and
+// SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+void prefer_renderer_for(std::string_view driver) {
+  if (driver != "x11") return;
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
 // Shown after anything SDL itself printed, so it is the last word.
 [[noreturn]] void cannot_open_window(const std::string& why) {
   throw std::runtime_error("cannot open the window: " + why +
@@ -127,6 +146,7 @@ SdlBackend::SdlBackend(std::string program_dir)
     sdl_failure("SDL_CreateWindow");
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
+  prefer_renderer_for(driver);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) {
