@@ -64,6 +64,7 @@ class SdlBackend : public Backend {
   // come: long for a program that waits only for input, a short step for one
   // that reads the clock.
   int last_wait_milliseconds() const { return last_wait_; }
+  bool fullscreen() const;
   // The picture as last presented (0xRRGGBB, row by row), pointer included.
   std::span<const std::uint32_t> last_picture() const { return picture_; }
   bool system_cursor_hidden() const { return cursor_hidden_; }
@@ -135,6 +136,10 @@ class SdlBackend : public Backend {
   bool closed_ = false;
   bool native_wait_ = false;  // SDL_WaitEventTimeout sleeps in the system
   int last_wait_ = 0;
+  // Full screen made by sizing the window to its display (no window manager
+  // to ask), and the window's place to go back to.
+  bool sized_to_display_ = false;
+  SDL_Rect windowed_{};
 
   bool clock_anchored_ = false;
   double anchor_day_seconds_ = 0;

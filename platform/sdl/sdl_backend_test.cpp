@@ -111,15 +111,18 @@ TEST_F(SdlBackendTest, AltEnterTogglesDesktopFullscreenAndIsNoKey) {
     return (SDL_GetWindowFlags(backend_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   };
   ASSERT_FALSE(fullscreen());
+  ASSERT_FALSE(backend_.fullscreen());
   window_.push_key(SDL_SCANCODE_RETURN, KMOD_LALT);
   backend_.pump(machine_);
   EXPECT_TRUE(fullscreen());
+  EXPECT_TRUE(backend_.fullscreen());
   window_.push_key(SDL_SCANCODE_RETURN, KMOD_RALT, true);  // held: no flickering back and forth
   backend_.pump(machine_);
   EXPECT_TRUE(fullscreen());
   window_.push_key(SDL_SCANCODE_KP_ENTER, KMOD_LALT);
   backend_.pump(machine_);
   EXPECT_FALSE(fullscreen());
+  EXPECT_FALSE(backend_.fullscreen());
   EXPECT_TRUE(machine_.keyboard.empty());
 }
 
