@@ -292,12 +292,12 @@ void SdlBackend::handle(Machine& machine, const SDL_Event& event) {
         if (!event.key.repeat) toggle_fullscreen();
         break;
       }
-      std::string code = sdl::key_for(key.scancode, key.mod);
+      std::string code = keys_.key_down(key.scancode, key.mod);
       if (!code.empty()) machine.keyboard.push(std::move(code));
       break;
     }
     case SDL_TEXTINPUT:
-      for (std::string& code : sdl::keys_for_text(event.text.text)) machine.keyboard.push(std::move(code));
+      for (std::string& code : keys_.text(event.text.text)) machine.keyboard.push(std::move(code));
       break;
     case SDL_MOUSEMOTION: take_window_position(event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:

@@ -17,6 +17,7 @@
 
 #include "platform/backend.h"
 #include "platform/screen.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_view.h"
 
 namespace platform {
@@ -128,6 +129,7 @@ class SdlBackend : public Backend {
   sdl::Pixel polled_at_;  // where the latest poll saw it
   bool left_ = false;     // the buttons as the latest poll saw them
   bool right_ = false;
+  sdl::KeyEvents keys_;
   std::deque<ButtonChange> button_changes_;
   bool mouse_polled_ = false;  // the program polled the mouse since the last idle step
   bool over_picture_ = false;  // the system pointer is inside the letterbox

@@ -68,6 +68,7 @@ TEST_F(SdlBackendTest, KeysArriveInOrderWithTheOriginalCodesAndTheLayoutsCharact
       {SDL_SCANCODE_COMMA, KMOD_LSHIFT, ".", "."},        // French: Shift+";" is the point
       {SDL_SCANCODE_1, KMOD_LSHIFT, "1", "1"},            // French: Shift+"&" is the digit
       {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ".", "."},       // the keypad's point, NumLock on
+      {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ",", "."},       // German: the keypad's comma is the point too
       {SDL_SCANCODE_2, KMOD_NONE, "\xC3\xA9", "\x82"},   // French "e" with acute: code 130
       {SDL_SCANCODE_E, KMOD_RALT, "\xE2\x82\xAC", ""},   // the euro sign: the font has none
       {SDL_SCANCODE_RETURN, KMOD_NONE, nullptr, "\r"},
