@@ -13,7 +13,9 @@ class Backend {
   virtual ~Backend() = default;
   // One round of a busy wait: show the visible page (and the pointer), take
   // in input that has arrived (keys into machine.keyboard, mouse state), and
-  // let time pass. A waiting program costs almost nothing here.
+  // let time pass. A waiting program costs almost nothing here: one that read
+  // no clock since its last step (machine.clock_read()) waits only for input,
+  // and may sleep until input comes.
   virtual void idle(Machine& machine) = 0;
   // Take in input that has already arrived, without waiting or showing.
   virtual void pump(Machine& machine) = 0;

@@ -229,6 +229,7 @@ void Machine::call_interrupt(int number, Registers& registers) {
 // A program that reads the clock may be in the middle of a long
 // computation; the backend shows what it drew meanwhile.
 double Machine::time_of_day() {
+  clock_read_ = true;
   backend_.computing(*this);
   return backend_.time_of_day();
 }
@@ -248,6 +249,7 @@ void Machine::idle() {
   backend_.idle(*this);
   input_polled_ = false;
   input_received_ = false;
+  clock_read_ = false;
 }
 
 void Machine::delay(double seconds) {

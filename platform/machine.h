@@ -113,6 +113,11 @@ class Machine {
   // does with that input (a redraw, an animation with delays) comes first.
   // Backends hand out scripted input only to a waiting program.
   bool input_polled() const { return input_polled_ && !input_received_; }
+  // Whether the program read the clock since the last idle step: a timed
+  // wait, an animation or a computation that must go on in time. A program
+  // that reads none waits only for input, so a backend may sleep until
+  // input comes.
+  bool clock_read() const { return clock_read_; }
 
   // --- keys ---
   std::string inkey();     // a non-waiting read: takes what the backend has already received
@@ -178,6 +183,7 @@ class Machine {
   std::uint32_t rnd_state_ = 0;
   bool input_polled_ = false;
   bool input_received_ = false;
+  bool clock_read_ = false;
   MouseState last_mouse_;  // the buttons the program saw last, to tell news from no change
   std::string program_name_;
   std::string program_dir_;

@@ -2,8 +2,12 @@
 # Debian packages only.
 set -euo pipefail
 
+# xvfb and openbox: the window's test in a real X server, without a window
+# manager and with one; libx11-dev and libxtst-dev: the window asks X whether
+# a window manager runs, and that test reads the window back and types into it.
 TAVEMONT_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                   libsdl2-dev console-setup-linux zlib1g-dev clang-format-14)
+                   libsdl2-dev libx11-dev libxtst-dev console-setup-linux zlib1g-dev clang-format-14
+                   xvfb openbox)
 
 tavemont_install_packages() {
   local missing=()

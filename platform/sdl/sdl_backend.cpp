@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "platform/pointer.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_x11.h"
 
 namespace platform {
 
@@ -26,9 +27,18 @@ constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 // needs the picture (exposed, resized, restored, device reset), and a
 // picture presented again and again would cost a waiting program most of its
 // idle budget on a desktop without a graphics processor.
-// How long one idle step sleeps in the event wait when nothing arrives: short
-// enough for timed waits to stay accurate, long enough to cost no CPU.
-constexpr int kWaitMilliseconds = 10;
+// How long one idle step of a program that read the clock (a timed wait, an
+// animation) sleeps in the event wait when nothing arrives: short enough for
+// its waits to stay accurate, long enough to cost no CPU.
+constexpr int kClockStepMilliseconds = 10;
+// A program that read no clock since its last step waits only for input: it
+// sleeps in the event wait until an event comes, and this only bounds the
+// sleep. A key, a click or a move ends it at once.
+constexpr int kInputWaitMilliseconds = 1000;
+// Where SDL cannot sleep in the system until an event comes (the dummy and
+// offscreen drivers, the console), an event is taken in only when the sleep
+// ends: this bounds how late a key is seen, at ten wake-ups a second.
+constexpr int kPolledInputWaitMilliseconds = 100;
 // After a change of the window's size or mode the whole window is cleared
 // and presented this many times, a frame apart: without a window manager
 // the new size can arrive after the first present, and a window system with
@@ -49,6 +59,25 @@ constexpr auto kButtonChangeLife = std::chrono::milliseconds(500);
 constexpr auto kWallClockCheck = std::chrono::seconds(1);
 constexpr int kMaxPrescale = 8;
 constexpr double kSecondsPerDay = 86400.0;
+
+// The renderer, chosen by measurement (the idle benchmark's renderer cases,
+// in an X server without a graphics processor, a 960x720 window): a present
+// of the picture costs about 3 ms of one core with SDL's software renderer
+// drawing straight into the window's shared image, and wakes no other
+// thread; with the GL renderer on a software rasteriser it costs about 20 ms
+// and wakes the rasteriser's threads (one per core) some 120 times; the
+// software renderer through a GL texture, its default on X, costs 11 ms and
+// 50 wake-ups. A graphics processor would make GL cheaper, but the picture is
+// small and presented only when it changes, so the software renderer's few
+// milliseconds are the most a present costs anywhere. So on X the software
+// renderer draws into the window itself. Elsewhere (Wayland, where SDL has no
+// such image) SDL's accelerated renderer stays. SDL_RENDER_DRIVER and
+// SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+void prefer_renderer_for(std::string_view driver) {
+  if (driver != "x11") return;
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
 
 // Shown after anything SDL itself printed, so it is the last word.
 [[noreturn]] void cannot_open_window(const std::string& why) {
@@ -80,14 +109,28 @@ bool video_driver_shows_nothing(std::string_view driver, bool asked_for_by_name)
   return !asked_for_by_name && (driver == "offscreen" || driver == "dummy");
 }
 
+std::string no_display_reason(const char* display, const char* wayland_display) {
+  const bool x = display != nullptr && *display != '\0';
+  const bool wayland = wayland_display != nullptr && *wayland_display != '\0';
+  const std::string x_named = x ? "the display \"" + std::string(display) + "\" (DISPLAY)" : "";
+  const std::string wayland_named =
+      wayland ? "the Wayland display \"" + std::string(wayland_display) + "\" (WAYLAND_DISPLAY)" : "";
+  if (x && wayland) return "neither " + x_named + " nor " + wayland_named + " can be opened";
+  if (x) return x_named + " cannot be opened";
+  if (wayland) return wayland_named + " cannot be opened";
+  return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
 SdlBackend::SdlBackend(std::string program_dir)
     : program_dir_(std::move(program_dir)), picture_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) sdl_failure("SDL_Init");
-  const char* chosen = SDL_GetCurrentVideoDriver();
-  if (video_driver_shows_nothing(chosen ? chosen : "", std::getenv("SDL_VIDEODRIVER") != nullptr)) {
+  const std::string no_display = no_display_reason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    cannot_open_window(std::string("SDL_Init: ") + SDL_GetError() + " (" + no_display + ")");
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (video_driver_shows_nothing(driver, std::getenv("SDL_VIDEODRIVER") != nullptr)) {
     SDL_Quit();
-    cannot_open_window("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    cannot_open_window(no_display);
   }
 
   // Three times the 320x240 the picture occupies at 4:3, or the largest
@@ -104,6 +147,7 @@ SdlBackend::SdlBackend(std::string program_dir)
     sdl_failure("SDL_CreateWindow");
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
+  prefer_renderer_for(driver);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) {
@@ -125,7 +169,6 @@ SdlBackend::SdlBackend(std::string program_dir)
   SDL_StartTextInput();
   // The desktop drivers sleep in the system until an event or the timeout;
   // the others (dummy, offscreen, console) make SDL poll.
-  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   native_wait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
 }
 
@@ -153,7 +196,8 @@ void SdlBackend::idle(Machine& machine) {
     return;
   }
   SDL_Event event;
-  const int wait = wait_milliseconds();
+  const int wait = wait_milliseconds(machine.clock_read());
+  last_wait_ = wait;
   bool arrived = false;
   if (native_wait_) {
     arrived = SDL_WaitEventTimeout(&event, wait) != 0;
@@ -248,12 +292,12 @@ void SdlBackend::handle(Machine& machine, const SDL_Event& event) {
         if (!event.key.repeat) toggle_fullscreen();
         break;
       }
-      std::string code = sdl::key_for(key.scancode, key.mod);
+      std::string code = keys_.key_down(key.scancode, key.mod);
       if (!code.empty()) machine.keyboard.push(std::move(code));
       break;
     }
     case SDL_TEXTINPUT:
-      for (std::string& code : sdl::keys_for_text(event.text.text)) machine.keyboard.push(std::move(code));
+      for (std::string& code : keys_.text(event.text.text)) machine.keyboard.push(std::move(code));
       break;
     case SDL_MOUSEMOTION: take_window_position(event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -285,9 +329,31 @@ void SdlBackend::update_cursor() {
   cursor_hidden_ = hide;
 }
 
+bool SdlBackend::fullscreen() const {
+  return sized_to_display_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void SdlBackend::toggle_fullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (sized_to_display_) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    sized_to_display_ = false;
+  } else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+    SDL_SetWindowFullscreen(window_, 0);
+  } else if (sdl::window_system_does_fullscreen(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    // Nobody to ask for full screen: the window itself covers its display,
+    // and goes back to where it was.
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_RaiseWindow(window_);
+    sized_to_display_ = true;
+  }
   redraws_owed_ = kRedrawsAfterChange;
 }
 
@@ -297,17 +363,21 @@ sdl::Rect SdlBackend::picture_box() const {
   return sdl::letterbox(width, height);
 }
 
-int SdlBackend::wait_milliseconds() const {
-  if (redraws_owed_ == 0 && (!have_shown_ || wanted_ == shown_)) return kWaitMilliseconds;
+int SdlBackend::wait_milliseconds(bool clock_read) const {
+  const int longest = clock_read     ? kClockStepMilliseconds
+                      : native_wait_ ? kInputWaitMilliseconds
+                                     : kPolledInputWaitMilliseconds;
+  if (redraws_owed_ == 0 && !picture_waits_) return longest;
   // A picture is waiting for the frame interval: wake up in time to show it.
   const auto due = last_present_ + kFrameInterval - Clock::now();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(due).count();
-  return static_cast<int>(std::clamp<long long>(ms, 1, kWaitMilliseconds));
+  return static_cast<int>(std::clamp<long long>(ms, 1, longest));
 }
 
 void SdlBackend::present_if_needed(Machine& machine) {
   const Screen& screen = machine.screen;
-  wanted_.page = screen.page(screen.visible_page());
+  // Compared where it lies: a waiting program's idle step copies no page.
+  const Page& page = screen.page(screen.visible_page());
   for (int i = 0; i < 16; ++i) wanted_.palette[static_cast<std::size_t>(i)] = screen.rgb(i);
   wanted_.pointer = machine.mouse_shown() && machine.mouse_page() == screen.visible_page();
   wanted_.pointer_at = wanted_.pointer ? mouse_ : sdl::Pixel{};
@@ -321,11 +391,14 @@ void SdlBackend::present_if_needed(Machine& machine) {
   if (have_shown_ && !(picture_box() == presented_box_)) redraws_owed_ = kRedrawsAfterChange;
 
   const auto now = Clock::now();
-  const bool changed = !have_shown_ || !(wanted_ == shown_);
+  const bool changed = !have_shown_ || !(wanted_ == shown_) || page != shown_page_;
+  picture_waits_ = changed;
   if (!changed && redraws_owed_ == 0) return;
   if (have_shown_ && now - last_present_ < kFrameInterval) return;
   shown_ = wanted_;
+  shown_page_ = page;
   have_shown_ = true;
+  picture_waits_ = false;
   present();
   last_present_ = now;
   if (redraws_owed_ > 0) --redraws_owed_;
@@ -333,7 +406,7 @@ void SdlBackend::present_if_needed(Machine& machine) {
 
 void SdlBackend::present() {
   // Expand the page through the palette; pixel values are colour indices 0..15.
-  for (std::size_t i = 0; i < picture_.size(); ++i) picture_[i] = shown_.palette[shown_.page[i] & 15u];
+  for (std::size_t i = 0; i < picture_.size(); ++i) picture_[i] = shown_.palette[shown_page_[i] & 15u];
   if (shown_.pointer) draw_pointer(picture_, kScreenWidth, kScreenHeight, shown_.pointer_at.x, shown_.pointer_at.y);
   SDL_UpdateTexture(source_, nullptr, picture_.data(), kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
 

@@ -17,6 +17,7 @@
 
 #include "platform/backend.h"
 #include "platform/screen.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_view.h"
 
 namespace platform {
@@ -26,6 +27,11 @@ namespace platform {
 // can see; a driver asked for by name (SDL_VIDEODRIVER, as the tests do) is
 // taken as meant.
 bool video_driver_shows_nothing(std::string_view driver, bool asked_for_by_name);
+
+// Why no window could be opened on a display, from the display variables
+// (either may be null): the display that could not be opened, or that none
+// is set.
+std::string no_display_reason(const char* display, const char* wayland_display);
 
 class SdlBackend : public Backend {
  public:
@@ -55,6 +61,11 @@ class SdlBackend : public Backend {
   std::uint32_t window_id() const;
   SDL_Window* window() const { return window_; }
   int presents() const { return presents_; }
+  // How long the last idle step could sleep in the event wait, had no event
+  // come: long for a program that waits only for input, a short step for one
+  // that reads the clock.
+  int last_wait_milliseconds() const { return last_wait_; }
+  bool fullscreen() const;
   // The picture as last presented (0xRRGGBB, row by row), pointer included.
   std::span<const std::uint32_t> last_picture() const { return picture_; }
   bool system_cursor_hidden() const { return cursor_hidden_; }
@@ -62,9 +73,9 @@ class SdlBackend : public Backend {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // What a present shows; a present happens only when this changes.
+  // What a present shows besides the page; a present happens only when this
+  // or the visible page changes.
   struct Shown {
-    Page page{};
     std::array<std::uint32_t, 16> palette{};
     bool pointer = false;
     sdl::Pixel pointer_at;
@@ -90,7 +101,7 @@ class SdlBackend : public Backend {
   void take_window_position(int window_x, int window_y);
   void update_cursor();
   void toggle_fullscreen();
-  int wait_milliseconds() const;
+  int wait_milliseconds(bool clock_read) const;
 
   std::string program_dir_;
   SDL_Window* window_ = nullptr;
@@ -99,9 +110,11 @@ class SdlBackend : public Backend {
   SDL_Texture* scaled_ = nullptr;  // factor x the source, smoothed onto the window
   int scaled_factor_ = 0;
 
+  Page shown_page_{};
   Shown shown_;
   Shown wanted_;
   bool have_shown_ = false;
+  bool picture_waits_ = false;  // a change not shown yet, held back by the frame interval
   // Whole presents still owed after the window's size or mode changed (or it
   // asked for a fresh picture): the window system may apply a new size late,
   // and some keep two buffers, each to be cleared.
@@ -116,6 +129,7 @@ class SdlBackend : public Backend {
   sdl::Pixel polled_at_;  // where the latest poll saw it
   bool left_ = false;     // the buttons as the latest poll saw them
   bool right_ = false;
+  sdl::KeyEvents keys_;
   std::deque<ButtonChange> button_changes_;
   bool mouse_polled_ = false;  // the program polled the mouse since the last idle step
   bool over_picture_ = false;  // the system pointer is inside the letterbox
@@ -123,6 +137,11 @@ class SdlBackend : public Backend {
   bool cursor_hidden_ = false;
   bool closed_ = false;
   bool native_wait_ = false;  // SDL_WaitEventTimeout sleeps in the system
+  int last_wait_ = 0;
+  // Full screen made by sizing the window to its display (no window manager
+  // to ask), and the window's place to go back to.
+  bool sized_to_display_ = false;
+  SDL_Rect windowed_{};
 
   bool clock_anchored_ = false;
   double anchor_day_seconds_ = 0;

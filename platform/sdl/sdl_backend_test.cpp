@@ -5,105 +5,25 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/machine.h"
+#include "tests/support/sdl_window.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-// SDL reads the driver choice at SDL_Init, so it must be set before the backend.
-struct DummyVideo {
-  DummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-};
-
 class SdlBackendTest : public ::testing::Test {
  protected:
-  SdlBackendTest() : dir_(make_dir()), backend_(dir_.string()), machine_(backend_) {}
-  ~SdlBackendTest() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
-  static fs::path make_dir() {
-    std::string pattern = (fs::temp_directory_path() / "sdl_backend_test.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-    return pattern;
-  }
-
-  void push_key(SDL_Scancode scancode, Uint16 mod = KMOD_NONE, bool repeat = false) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.windowID = backend_.window_id();
-    event.key.state = SDL_PRESSED;
-    event.key.repeat = repeat ? 1 : 0;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-    event.key.keysym.mod = mod;
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
-  }
-
-  // A text input event, as SDL sends after the key event of a key that
-  // types a character through the user's layout.
-  void push_text(const char* utf8) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    event.text.windowID = backend_.window_id();
-    std::snprintf(event.text.text, sizeof event.text.text, "%s", utf8);
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
-  }
-
-  // A key that types a character: its key event, then its text.
-  void push_typed(SDL_Scancode scancode, Uint16 mod, const char* utf8) {
-    push_key(scancode, mod);
-    push_text(utf8);
-  }
-
-  void push_motion(int x, int y) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = backend_.window_id();
-    event.motion.x = x;
-    event.motion.y = y;
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
-  }
-
-  void push_button(Uint8 button, bool down, int x, int y) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = backend_.window_id();
-    event.button.button = button;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
-  }
-
-  void push_window_event(Uint8 what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = backend_.window_id();
-    event.window.event = what;
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
-  }
-
-  void resize(int width, int height) {
-    SDL_SetWindowSize(backend_.window(), width, height);
-    int w = 0, h = 0;
-    SDL_GetWindowSize(backend_.window(), &w, &h);
-    ASSERT_EQ(w, width);
-    ASSERT_EQ(h, height);
-  }
+  SdlBackendTest() : backend_(window_.backend()), machine_(backend_) {}
 
   std::vector<std::string> keys() {
     std::vector<std::string> all;
@@ -127,9 +47,8 @@ class SdlBackendTest : public ::testing::Test {
     return backend_.last_picture()[static_cast<std::size_t>(y * kScreenWidth + x)];
   }
 
-  DummyVideo video_;
-  fs::path dir_;
-  SdlBackend backend_;
+  sdl_window::Window window_;
+  SdlBackend& backend_;
   Machine machine_;
 };
 
@@ -149,6 +68,7 @@ TEST_F(SdlBackendTest, KeysArriveInOrderWithTheOriginalCodesAndTheLayoutsCharact
       {SDL_SCANCODE_COMMA, KMOD_LSHIFT, ".", "."},        // French: Shift+";" is the point
       {SDL_SCANCODE_1, KMOD_LSHIFT, "1", "1"},            // French: Shift+"&" is the digit
       {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ".", "."},       // the keypad's point, NumLock on
+      {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ",", "."},       // German: the keypad's comma is the point too
       {SDL_SCANCODE_2, KMOD_NONE, "\xC3\xA9", "\x82"},   // French "e" with acute: code 130
       {SDL_SCANCODE_E, KMOD_RALT, "\xE2\x82\xAC", ""},   // the euro sign: the font has none
       {SDL_SCANCODE_RETURN, KMOD_NONE, nullptr, "\r"},
@@ -167,9 +87,9 @@ TEST_F(SdlBackendTest, KeysArriveInOrderWithTheOriginalCodesAndTheLayoutsCharact
   std::vector<std::string> expected;
   for (const Case& c : cases) {
     if (c.text != nullptr) {
-      push_typed(c.scancode, c.mod, c.text);
+      window_.push_typed(c.scancode, c.mod, c.text);
     } else {
-      push_key(c.scancode, c.mod);
+      window_.push_key(c.scancode, c.mod);
     }
     if (!c.key.empty()) expected.push_back(c.key);
   }
@@ -178,12 +98,12 @@ TEST_F(SdlBackendTest, KeysArriveInOrderWithTheOriginalCodesAndTheLayoutsCharact
 }
 
 TEST_F(SdlBackendTest, RepeatsCountAndModifiersAloneAndAltEnterGiveNoKeys) {
-  push_key(SDL_SCANCODE_DOWN);
-  push_key(SDL_SCANCODE_DOWN, KMOD_NONE, true);  // held down: the key repeats
-  push_key(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);
-  push_typed(SDL_SCANCODE_X, KMOD_NONE, "x");
-  push_key(SDL_SCANCODE_A, KMOD_LCTRL);  // no text comes for Ctrl+A
-  backend_.idle(machine_);               // idle takes in input as pump does
+  window_.push_key(SDL_SCANCODE_DOWN);
+  window_.push_key(SDL_SCANCODE_DOWN, KMOD_NONE, true);  // held down: the key repeats
+  window_.push_key(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);
+  window_.push_typed(SDL_SCANCODE_X, KMOD_NONE, "x");
+  window_.push_key(SDL_SCANCODE_A, KMOD_LCTRL);  // no text comes for Ctrl+A
+  backend_.idle(machine_);                       // idle takes in input as pump does
   EXPECT_EQ(keys(), (std::vector<std::string>{ext('P'), ext('P'), "x"}));
 }
 
@@ -192,20 +112,23 @@ TEST_F(SdlBackendTest, AltEnterTogglesDesktopFullscreenAndIsNoKey) {
     return (SDL_GetWindowFlags(backend_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   };
   ASSERT_FALSE(fullscreen());
-  push_key(SDL_SCANCODE_RETURN, KMOD_LALT);
+  ASSERT_FALSE(backend_.fullscreen());
+  window_.push_key(SDL_SCANCODE_RETURN, KMOD_LALT);
   backend_.pump(machine_);
   EXPECT_TRUE(fullscreen());
-  push_key(SDL_SCANCODE_RETURN, KMOD_RALT, true);  // held: no flickering back and forth
+  EXPECT_TRUE(backend_.fullscreen());
+  window_.push_key(SDL_SCANCODE_RETURN, KMOD_RALT, true);  // held: no flickering back and forth
   backend_.pump(machine_);
   EXPECT_TRUE(fullscreen());
-  push_key(SDL_SCANCODE_KP_ENTER, KMOD_LALT);
+  window_.push_key(SDL_SCANCODE_KP_ENTER, KMOD_LALT);
   backend_.pump(machine_);
   EXPECT_FALSE(fullscreen());
+  EXPECT_FALSE(backend_.fullscreen());
   EXPECT_TRUE(machine_.keyboard.empty());
 }
 
 TEST_F(SdlBackendTest, MousePositionsMapThroughTheLetterboxAndButtonsFollow) {
-  resize(1920, 1080);  // picture at x 240..1679, 4.5 x 5.4 window pixels per screen pixel
+  window_.resize(1920, 1080);  // picture at x 240..1679, 4.5 x 5.4 window pixels per screen pixel
   EXPECT_TRUE(backend_.mouse_present());
   struct Case {
     int x, y;
@@ -219,25 +142,25 @@ TEST_F(SdlBackendTest, MousePositionsMapThroughTheLetterboxAndButtonsFollow) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    push_motion(c.x, c.y);
+    window_.push_motion(c.x, c.y);
     backend_.poll_mouse(machine_);
     EXPECT_EQ(backend_.mouse_x(), c.pixel_x) << c.x << "," << c.y;
     EXPECT_EQ(backend_.mouse_y(), c.pixel_y) << c.x << "," << c.y;
   }
 
-  push_button(SDL_BUTTON_LEFT, true, 240 + 45, 54);  // the press carries its own position
+  window_.push_button(SDL_BUTTON_LEFT, true, 240 + 45, 54);  // the press carries its own position
   backend_.poll_mouse(machine_);
   EXPECT_TRUE(backend_.mouse_left());
   EXPECT_FALSE(backend_.mouse_right());
   EXPECT_EQ(backend_.mouse_x(), 10);
   EXPECT_EQ(backend_.mouse_y(), 10);
-  push_button(SDL_BUTTON_RIGHT, true, 240 + 45, 54);
-  push_button(SDL_BUTTON_LEFT, false, 240 + 45, 54);
+  window_.push_button(SDL_BUTTON_RIGHT, true, 240 + 45, 54);
+  window_.push_button(SDL_BUTTON_LEFT, false, 240 + 45, 54);
   backend_.poll_mouse(machine_);
   backend_.poll_mouse(machine_);
   EXPECT_FALSE(backend_.mouse_left());
   EXPECT_TRUE(backend_.mouse_right());
-  push_button(SDL_BUTTON_RIGHT, false, 240 + 45, 54);
+  window_.push_button(SDL_BUTTON_RIGHT, false, 240 + 45, 54);
   backend_.poll_mouse(machine_);
   EXPECT_FALSE(backend_.mouse_right());
 }
@@ -254,7 +177,7 @@ std::ostream& operator<<(std::ostream& out, const Poll& p) {
 }
 
 TEST_F(SdlBackendTest, EveryPressAndReleaseReachesThePolls) {
-  resize(960, 720);  // 3 x 3.6 window pixels per screen pixel
+  window_.resize(960, 720);  // 3 x 3.6 window pixels per screen pixel
   ASSERT_TRUE(machine_.mouse_reset());
   auto poll = [&] {
     const MouseState state = machine_.mouse_state();
@@ -279,9 +202,9 @@ TEST_F(SdlBackendTest, EveryPressAndReleaseReachesThePolls) {
     Poll last{false, 0, 0};
     for (const Poll& e : c.events) {
       if (e.left != last.left) {
-        push_button(SDL_BUTTON_LEFT, e.left, e.x * 3 + 1, e.y * 18 / 5 + 1);
+        window_.push_button(SDL_BUTTON_LEFT, e.left, e.x * 3 + 1, e.y * 18 / 5 + 1);
       } else {
-        push_motion(e.x * 3 + 1, e.y * 18 / 5 + 1);
+        window_.push_motion(e.x * 3 + 1, e.y * 18 / 5 + 1);
       }
       last = e;
     }
@@ -296,9 +219,9 @@ TEST_F(SdlBackendTest, AClickTheProgramDidNotLookForIsNotReplayedLater) {
   ASSERT_TRUE(machine_.mouse_reset());
   // Clicked while the program read only keys: when it polls the mouse a
   // second later, there is nothing to see but the buttons as they are.
-  push_button(SDL_BUTTON_LEFT, true, 30, 30);
-  push_button(SDL_BUTTON_LEFT, false, 30, 30);
-  push_button(SDL_BUTTON_RIGHT, true, 30, 30);  // still held
+  window_.push_button(SDL_BUTTON_LEFT, true, 30, 30);
+  window_.push_button(SDL_BUTTON_LEFT, false, 30, 30);
+  window_.push_button(SDL_BUTTON_RIGHT, true, 30, 30);  // still held
   backend_.pump(machine_);
   usleep(700 * 1000);
   EXPECT_FALSE(machine_.mouse_state().left);
@@ -307,8 +230,8 @@ TEST_F(SdlBackendTest, AClickTheProgramDidNotLookForIsNotReplayedLater) {
 }
 
 TEST_F(SdlBackendTest, ClosingTheWindowEndsTheSuiteAndKeepsEndingIt) {
-  push_typed(SDL_SCANCODE_A, KMOD_NONE, "a");
-  push_window_event(SDL_WINDOWEVENT_CLOSE);
+  window_.push_typed(SDL_SCANCODE_A, KMOD_NONE, "a");
+  window_.push_window_event(SDL_WINDOWEVENT_CLOSE);
   try {
     backend_.idle(machine_);
     FAIL() << "closing the window did not end the suite";
@@ -348,7 +271,7 @@ TEST_F(SdlBackendTest, PresentsTheVisiblePageOnlyWhenItChanges) {
   const auto start = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1500)) backend_.idle(machine_);
   EXPECT_EQ(backend_.presents(), before);
-  push_window_event(SDL_WINDOWEVENT_EXPOSED);
+  window_.push_window_event(SDL_WINDOWEVENT_EXPOSED);
   ASSERT_TRUE(idle_until_presented());
 
   // Showing the other page is a change.
@@ -379,7 +302,7 @@ TEST_F(SdlBackendTest, WhatAComputingProgramDrawsReachesTheWindow) {
   EXPECT_EQ(differing, 0);
 
   // A window closed during the run ends the suite without waiting for it.
-  push_window_event(SDL_WINDOWEVENT_CLOSE);
+  window_.push_window_event(SDL_WINDOWEVENT_CLOSE);
   EXPECT_THROW(
       {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
@@ -393,20 +316,20 @@ TEST_F(SdlBackendTest, AfterAChangeOfSizeOrModeTheWholeWindowIsPresentedAgain) {
   machine_.screen.cls();
   idle_for(std::chrono::milliseconds(150));
   int before = backend_.presents();
-  push_key(SDL_SCANCODE_RETURN, KMOD_LALT);  // full screen
+  window_.push_key(SDL_SCANCODE_RETURN, KMOD_LALT);  // full screen
   idle_for(std::chrono::milliseconds(150));
   EXPECT_GE(backend_.presents() - before, 3);
 
   idle_for(std::chrono::milliseconds(150));
   before = backend_.presents();
-  push_key(SDL_SCANCODE_RETURN, KMOD_LALT);  // back to the window
+  window_.push_key(SDL_SCANCODE_RETURN, KMOD_LALT);  // back to the window
   idle_for(std::chrono::milliseconds(150));
   EXPECT_GE(backend_.presents() - before, 3);
 
   // A new size the window system never announced is noticed all the same.
   idle_for(std::chrono::milliseconds(150));
   before = backend_.presents();
-  resize(800, 700);
+  window_.resize(800, 700);
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
   idle_for(std::chrono::milliseconds(150));
@@ -417,13 +340,57 @@ TEST_F(SdlBackendTest, AfterAChangeOfSizeOrModeTheWholeWindowIsPresentedAgain) {
   EXPECT_EQ(backend_.presents(), before);  // and then the window rests again
 }
 
+// Whether the idle step sleeps until input comes (a handful of wake-ups a
+// second at most) or keeps the short step that timed waits need, by what the
+// program did since its last step: no clock is needed to tell.
+TEST_F(SdlBackendTest, AProgramWaitingOnlyForInputSleepsInTheEventWait) {
+  machine_.screen.set_mode(ScreenMode::kSixteenColour);
+  machine_.screen.cls();
+  ASSERT_TRUE(machine_.mouse_reset());
+  machine_.mouse_show();
+  idle_for(std::chrono::milliseconds(150));  // the window's first pictures
+  struct Case {
+    const char* name;
+    std::function<void()> round;  // what the program does before its idle step
+    bool sleeps_until_input;
+  };
+  const Case cases[] = {
+      {"waiting for a key", [&] { machine_.inkey(); }, true},
+      {"a timed wait", [&] { (void)machine_.seconds_since(machine_.time_of_day()); }, false},
+      {"waiting for a key or a click",
+       [&] {
+         machine_.inkey();
+         machine_.mouse_state();
+       },
+       true},
+      {"an animation waiting for the next whole second", [&] { (void)machine_.time_of_day_whole(); }, false},
+      {"waiting for a key again: the clock read before counts no more", [&] { machine_.inkey(); }, true},
+      {"a key wait with a time limit",
+       [&] {
+         machine_.inkey();
+         (void)machine_.time_of_day();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.round();
+    machine_.idle();
+    if (c.sleeps_until_input) {
+      EXPECT_GE(backend_.last_wait_milliseconds(), 100);  // at most ten wake-ups a second
+    } else {
+      EXPECT_LE(backend_.last_wait_milliseconds(), 10);
+    }
+  }
+}
+
 TEST_F(SdlBackendTest, PointerIsAnOverlayOnlyWhileShownOnTheVisiblePage) {
   machine_.screen.set_mode(ScreenMode::kSixteenColour);
   machine_.screen.color(15, 1);
   machine_.screen.cls();
   ASSERT_TRUE(machine_.mouse_reset());
-  resize(960, 720);       // 3 x 3.6 window pixels per screen pixel
-  push_motion(300, 180);  // screen pixel (100, 50)
+  window_.resize(960, 720);       // 3 x 3.6 window pixels per screen pixel
+  window_.push_motion(300, 180);  // screen pixel (100, 50)
   backend_.pump(machine_);
   const std::uint32_t background = machine_.screen.rgb(0);
 
@@ -435,7 +402,7 @@ TEST_F(SdlBackendTest, PointerIsAnOverlayOnlyWhileShownOnTheVisiblePage) {
   EXPECT_EQ(machine_.screen.point(100, 50), 0);  // never written into the page
   EXPECT_TRUE(backend_.system_cursor_hidden());
 
-  push_motion(30, 36);  // screen pixel (10, 10): the pointer follows
+  window_.push_motion(30, 36);  // screen pixel (10, 10): the pointer follows
   backend_.pump(machine_);
   ASSERT_TRUE(idle_until_presented());
   EXPECT_EQ(shown_at(10, 10), 0x000000u);
@@ -455,15 +422,15 @@ TEST_F(SdlBackendTest, PointerIsAnOverlayOnlyWhileShownOnTheVisiblePage) {
 }
 
 TEST_F(SdlBackendTest, ProgramIsPresentWhenItsRunNameFileOrLinkExists) {
-  std::ofstream(dir_ / "waypick") << "";
-  fs::create_symlink("tavemont", dir_ / "wholesim");  // a link to the binary, here dangling
-  fs::create_directory(dir_ / "bufsim");
+  std::ofstream(window_.program_dir() / "waypick") << "";
+  fs::create_symlink("tavemont", window_.program_dir() / "wholesim");  // a link to the binary, here dangling
+  fs::create_directory(window_.program_dir() / "bufsim");
   EXPECT_TRUE(backend_.program_present("waypick"));
   EXPECT_TRUE(backend_.program_present("wholesim"));
   EXPECT_FALSE(backend_.program_present("bufsim"));  // a directory is no program
   EXPECT_FALSE(backend_.program_present("tailsim"));
   EXPECT_FALSE(backend_.program_present(""));
-  EXPECT_FALSE(backend_.program_present("../" + dir_.filename().string() + "/waypick"));
+  EXPECT_FALSE(backend_.program_present("../" + window_.program_dir().filename().string() + "/waypick"));
   EXPECT_EQ(backend_.default_drive(), 2);
 }
 
@@ -491,6 +458,23 @@ TEST_F(SdlBackendTest, TimeOfDayIsSecondsSinceMidnightAndDoesNotRunBackwards) {
     previous = reading;
   }
   EXPECT_TRUE(fraction_seen);
+}
+
+TEST(VideoDriver, TheReasonForNoWindowNamesTheDisplayThatCouldNotBeOpened) {
+  struct Case {
+    const char* display;
+    const char* wayland_display;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {"", "", "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {":77", nullptr, "the display \":77\" (DISPLAY) cannot be opened"},
+      {nullptr, "wayland-9", "the Wayland display \"wayland-9\" (WAYLAND_DISPLAY) cannot be opened"},
+      {":77", "wayland-9",
+       "neither the display \":77\" (DISPLAY) nor the Wayland display \"wayland-9\" (WAYLAND_DISPLAY) can be opened"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(no_display_reason(c.display, c.wayland_display), c.reason);
 }
 
 TEST(VideoDriver, ADriverThatShowsNothingIsRefusedUnlessAskedFor) {

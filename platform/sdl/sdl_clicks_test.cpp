@@ -2,10 +2,7 @@
 // and its release that arrive before one idle step reach a picker and a
 // continue prompt as a click.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -15,7 +12,7 @@
 #include "menus/waypick/picker_presets.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/sdl_view.h"
+#include "tests/support/sdl_window.h"
 
 namespace platform {
 namespace {
@@ -64,42 +61,15 @@ class SteppedWindow : public Backend {
   int idles_ = 0;
 };
 
-struct DummyVideo {
-  DummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-};
-
 class QuickClicks : public ::testing::Test {
  protected:
-  QuickClicks() : window_(std::filesystem::temp_directory_path().string()), stepped_(window_), machine_(stepped_) {
+  QuickClicks() : stepped_(window_.backend()), machine_(stepped_) {
     machine_.screen.set_mode(ScreenMode::kSixteenColour);
     machine_.screen.color(15, 1);
     machine_.mouse_reset();
   }
 
-  // A press and its release of the left button over screen pixel (x, y),
-  // both in the window's queue before the next idle step.
-  void push_click(int x, int y) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_.window(), &width, &height);
-    const sdl::Rect box = sdl::letterbox(width, height);
-    const int window_x = box.x + (2 * x + 1) * box.w / (2 * kScreenWidth);
-    const int window_y = box.y + (2 * y + 1) * box.h / (2 * kScreenHeight);
-    ASSERT_EQ(sdl::window_to_screen(window_x, window_y, box), (sdl::Pixel{x, y}));
-    for (bool down : {true, false}) {
-      SDL_Event event{};
-      event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      event.button.windowID = window_.window_id();
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = window_x;
-      event.button.y = window_y;
-      ASSERT_EQ(SDL_PushEvent(&event), 1);
-    }
-  }
-
-  DummyVideo video_;
-  SdlBackend window_;
+  sdl_window::Window window_;
   SteppedWindow stepped_;
   Machine machine_;
 };
@@ -117,22 +87,22 @@ float choose_from_program_menu(Machine& machine) {
 
 TEST_F(QuickClicks, TwoQuickClicksChooseAPickerItem) {
   // The first click marks item 3, the second, a while later, takes it.
-  stepped_.before_idle(0, [&] { push_click(100, item_pixel_y(3)); });
-  stepped_.before_idle(10, [&] { push_click(100, item_pixel_y(3)); });
+  stepped_.before_idle(0, [&] { window_.push_click(100, item_pixel_y(3)); });
+  stepped_.before_idle(10, [&] { window_.push_click(100, item_pixel_y(3)); });
   EXPECT_EQ(choose_from_program_menu(machine_), 3.0f);
 }
 
 TEST_F(QuickClicks, ADoubleClickInOneBatchChoosesAPickerItem) {
   stepped_.before_idle(0, [&] {
-    push_click(100, item_pixel_y(5));
-    push_click(100, item_pixel_y(5));
+    window_.push_click(100, item_pixel_y(5));
+    window_.push_click(100, item_pixel_y(5));
   });
   EXPECT_EQ(choose_from_program_menu(machine_), 5.0f);
 }
 
 TEST_F(QuickClicks, AQuickClickGoesOnAtTheContinuePrompt) {
   machine_.screen.cls();
-  stepped_.before_idle(0, [&] { push_click(130, 196); });
+  stepped_.before_idle(0, [&] { window_.push_click(130, 196); });
   dialogs::wait_continue_click(machine_, 1);
   EXPECT_LE(stepped_.idles(), 3);
   EXPECT_FALSE(machine_.mouse_state().left);

@@ -79,8 +79,23 @@ std::string key_for(SDL_Scancode scancode, Uint16 modifiers) {
     const char base = (modifiers & KMOD_SHIFT) ? kScanShiftF1 : kScanF1;
     return extended_key(static_cast<char>(base + (scancode - SDL_SCANCODE_F1)));
   }
+  if ((modifiers & KMOD_NUM) && scancode == SDL_SCANCODE_KP_PERIOD) return character('.');
   if ((modifiers & KMOD_NUM) && keypad_types(scancode)) return {};
   return navigation(scancode);
+}
+
+std::string KeyEvents::key_down(SDL_Scancode scancode, Uint16 modifiers) {
+  std::string key = key_for(scancode, modifiers);
+  keypad_point_given_ = scancode == SDL_SCANCODE_KP_PERIOD && key == ".";
+  return key;
+}
+
+std::vector<std::string> KeyEvents::text(std::string_view utf8) {
+  if (keypad_point_given_) {
+    keypad_point_given_ = false;
+    return {};
+  }
+  return keys_for_text(utf8);
 }
 
 std::vector<std::string> keys_for_text(std::string_view utf8) {

@@ -19,7 +19,10 @@ namespace platform::sdl {
 // The key a key event gives: "" for every key that types a character (its
 // character arrives as text input), for keys the original machine gave
 // nothing for, and for keys pressed with Ctrl, Alt or the system key held
-// (the suite uses none of them; Alt+Enter is the window's).
+// (the suite uses none of them; Alt+Enter is the window's). The one key that
+// types a character and gives it here is the keypad's decimal key with
+// NumLock on: it types "." on every layout (a German one would type ","), as
+// every number here is written with a point.
 std::string key_for(SDL_Scancode scancode, Uint16 modifiers);
 
 // The keys of one text input event (UTF-8), one per character, each the
@@ -27,6 +30,18 @@ std::string key_for(SDL_Scancode scancode, Uint16 modifiers);
 // cannot show, a control character and bytes that are no UTF-8 give no key:
 // better nothing than a different character.
 std::vector<std::string> keys_for_text(std::string_view utf8);
+
+// The keys of the window's key and text events, in the order they come: the
+// keys of key_for and keys_for_text, less the text that the layout sends
+// after the keypad's decimal key, whose point its key event already gave.
+class KeyEvents {
+ public:
+  std::string key_down(SDL_Scancode scancode, Uint16 modifiers);
+  std::vector<std::string> text(std::string_view utf8);
+
+ private:
+  bool keypad_point_given_ = false;
+};
 
 // An extended key: "\0" + scan character.
 std::string extended_key(char scan);

@@ -46,7 +46,7 @@ TEST(KeyFor, GivesTheOriginalCodesOfTheKeysThatTypeNoCharacter) {
       {SDL_SCANCODE_SLASH, KMOD_NONE, ""},
       {SDL_SCANCODE_SPACE, KMOD_NONE, ""},
       {SDL_SCANCODE_KP_7, KMOD_NUM, ""},
-      {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ""},
+      {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, "."},  // the keypad's point, whatever the layout types
       {SDL_SCANCODE_KP_MINUS, KMOD_NONE, ""},
       {SDL_SCANCODE_RETURN, KMOD_LCTRL, ""},  // Ctrl and Alt combinations give nothing
       {SDL_SCANCODE_UP, KMOD_LALT, ""},
@@ -57,6 +57,60 @@ TEST(KeyFor, GivesTheOriginalCodesOfTheKeysThatTypeNoCharacter) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(key_for(c.scancode, c.mod), c.key) << SDL_GetScancodeName(c.scancode) << " mod " << c.mod;
+  }
+}
+
+TEST(KeyEvents, TheKeypadsDecimalKeyTypesAPointOnEveryLayout) {
+  struct Event {
+    SDL_Scancode scancode;  // SDL_SCANCODE_UNKNOWN: a text event
+    Uint16 mod;
+    const char* text;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    std::vector<std::string> keys;
+  };
+  const SDL_Scancode kText = SDL_SCANCODE_UNKNOWN;
+  const Case cases[] = {
+      {"German: the layout types a comma", {{SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ""}, {kText, 0, ","}}, {"."}},
+      {"US: the layout types the point", {{SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ""}, {kText, 0, "."}}, {"."}},
+      {"-2,3 typed on the keypad",
+       {{SDL_SCANCODE_KP_MINUS, KMOD_NUM, ""},
+        {kText, 0, "-"},
+        {SDL_SCANCODE_KP_2, KMOD_NUM, ""},
+        {kText, 0, "2"},
+        {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ""},
+        {kText, 0, ","},
+        {SDL_SCANCODE_KP_3, KMOD_NUM, ""},
+        {kText, 0, "3"}},
+       {"-", "2", ".", "3"}},
+      {"held down: each repeat is one point",
+       {{SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ""},
+        {kText, 0, ","},
+        {SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ""},
+        {kText, 0, ","}},
+       {".", "."}},
+      {"the main block's comma stays a comma", {{SDL_SCANCODE_COMMA, KMOD_NONE, ""}, {kText, 0, ","}}, {","}},
+      {"NumLock off: Del, and the next text is kept",
+       {{SDL_SCANCODE_KP_PERIOD, KMOD_NONE, ""}, {SDL_SCANCODE_X, KMOD_NONE, ""}, {kText, 0, "x"}},
+       {ext('S'), "x"}},
+      {"a layout that types nothing for it: the next key's text is kept",
+       {{SDL_SCANCODE_KP_PERIOD, KMOD_NUM, ""}, {SDL_SCANCODE_X, KMOD_NONE, ""}, {kText, 0, "x"}},
+       {".", "x"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyEvents stream;
+    std::vector<std::string> keys;
+    for (const Event& e : c.events) {
+      if (e.scancode == kText) {
+        for (std::string& key : stream.text(e.text)) keys.push_back(std::move(key));
+      } else if (std::string key = stream.key_down(e.scancode, e.mod); !key.empty()) {
+        keys.push_back(std::move(key));
+      }
+    }
+    EXPECT_EQ(keys, c.keys);
   }
 }
 
