@@ -151,19 +151,20 @@ enum class Step {
 inline constexpr Step kFirstStep = Step::kIntroduction;
 
 // What the rules and the composed pages read: the answers kept as the rows
-// gave them, named in questions.h.
+// gave them, named in questions.h. The two predictions are kept apart,
+// though the second is asked only once the first has done its work.
 struct Facts {
-  float side_click = 0;         // SideClick
-  float change_prediction = 0;  // "Will they change significantly?"
-  float hydrostatic = 0;
-  float rate = 0;
-  float size_prediction = 0;  // "Was the size of the sucrose molecules the important factor?"
-  float concentration_data = 0;
-  float pressure = 0;
-  float influence = 0;
-  float water_moved = 0;
-  float which_way = 0;
-  float higher = 0;
+  float side_click = 0;          // SideClick
+  float change_prediction = 0;   // "Will they change significantly?"
+  float hydrostatic = 0;         // "Did the hydrostatic pressure change?"
+  float rate = 0;                // "What did the RATE of water movement do?"
+  float size_prediction = 0;     // was the size of the sucrose molecules the important factor?
+  float concentration_data = 0;  // "What did your data show?" after the concentration series
+  float pressure = 0;            // "What happened to osmotic pressure?"
+  float influence = 0;           // "Does this influence water movement?"
+  float water_moved = 0;         // "Did the water move?"
+  float which_way = 0;           // "Which way does the water move?"
+  float higher = 0;              // "Where is the higher concentration?"
 };
 
 using Row = tutorials::Row<Step, Facts>;
