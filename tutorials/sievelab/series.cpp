@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/numbers.h"
+#include "tutorials/common/script_form.h"
 #include "tutorials/sievelab/answer_presets.h"
 #include "tutorials/sievelab/osmometer.h"
 
@@ -42,6 +43,8 @@ constexpr std::string_view kOneConcentration = "You only have data for one conce
 constexpr std::string_view kTryAnotherConcentration = "||Try another concentration.";
 
 constexpr std::string_view kDoYouWantTo = "Do you want to";
+// Its answers; the blank third item asks to stop as the second does.
+enum class Another { kRunAnother = 1, kStopCollecting, kBlank };
 constexpr std::string_view kRunAnother = "Run another experiment";
 constexpr std::string_view kStopCollecting = "Stop collecting data";
 
@@ -163,7 +166,8 @@ void ExperimentSeries::fresh_osmometer() {
 }
 
 bool ExperimentSeries::another_experiment() {
-  return kit_.ask(Picker::kUnderDrawing, kDoYouWantTo, {kRunAnother, kStopCollecting, ""}) == 1;
+  return kit_.ask(Picker::kUnderDrawing, kDoYouWantTo, {kRunAnother, kStopCollecting, ""}) ==
+         tutorials::item(Another::kRunAnother);
 }
 
 void ExperimentSeries::erase(std::span<const SeriesLayout::Box> boxes) {

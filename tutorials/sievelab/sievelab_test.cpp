@@ -21,7 +21,7 @@ struct Outcome {
 
 // Runs the program (or its script from a later step) until it hands over
 // or the script is spent.
-Outcome run(Rig& rig, std::optional<ScriptStep> from = std::nullopt) {
+Outcome run(Rig& rig, std::optional<Step> from = std::nullopt) {
   Outcome outcome;
   Sievelab program(rig.machine());
   try {
@@ -363,7 +363,7 @@ TEST(Sievelab, WhatTheParticleSizeDataShowed) {
     }
     script + Snapshot();
     rig.script(script.inputs);
-    run(rig, ScriptStep::kDefinition);
+    run(rig, Step::kDefinition);
     EXPECT_EQ(rig.snapshot(0).text(1, 1, 27), "Was the size of the sucrose");
     EXPECT_EQ(rig.snapshot(0).text(2, 1, 31), "molecules the important factor?");
     EXPECT_EQ(box_lines(rig.snapshot(1), 5, 19),
@@ -428,7 +428,7 @@ TEST(Sievelab, WhatTheConcentrationDataShowed) {
     }
     script + Snapshot() + Key(" ") + Snapshot();
     rig.script(script.inputs);
-    run(rig, ScriptStep::kNumberHypothesis);
+    run(rig, Step::kNumberHypothesis);
     const ScreenText question = rig.snapshot(0);
     EXPECT_EQ(question.text(16, 2, 24), "What did your data show?");
     if (c.answers[0] == 3) {
@@ -458,7 +458,7 @@ TEST(Sievelab, TheKidneyQuestionsLoopUntilRight) {
   for (int answer : {2, 3, 1}) script + Snapshot() + pick(answer) + Snapshot() + Key(" ");
   script + Snapshot();
   rig.script(script.inputs);
-  run(rig, ScriptStep::kKidney);
+  run(rig, Step::kKidney);
   const std::vector<std::string> stuff = {
       "If whole blood moved from the capillary to Bowman's space, nothing would be filtered.",
       "Actually, the glomerular capillary wall usually only allows free movement of 'particles' with molecular "
@@ -562,7 +562,7 @@ TEST(Sievelab, TheProximalTubuleAndTheOneBlankJoin) {
     script + Snapshot() + buttons(2);
     Rig rig;
     rig.script(script.inputs);
-    const Outcome outcome = run(rig, ScriptStep::kKidney);
+    const Outcome outcome = run(rig, Step::kKidney);
     ASSERT_EQ(rig.snapshot_count(), seen.size() + 1);
     for (std::size_t i = 0; i < seen.size(); ++i) {
       SCOPED_TRACE(seen[i].text);
