@@ -10,6 +10,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
+#include "suite/run_names.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   const std::string binary = app::binary_name(args);
   switch (command.action) {
     case app::Action::kWindow: return run_in_window(command.argument);
-    case app::Action::kReplay: return platform::replay_file(command.argument, table);
+    case app::Action::kReplay: return platform::replay_file(command.argument, table, suite::kFirstProgram);
     case app::Action::kHelp: return (std::cout << app::help_text(binary, app::programs())).flush() ? 0 : 1;
     case app::Action::kBadArgument: break;
   }

@@ -11,6 +11,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay.h"
 #include "platform/host.h"
+#include "suite/run_names.h"
 #include "tutorials/common/tutorial_dialogs.h"
 #include "tutorials/pipelab/pipelab.h"
 #include "tutorials/sievelab/sievelab.h"
@@ -80,7 +81,7 @@ void BM_Replay1000KeysThroughAPicker(benchmark::State& state) {
   for (auto _ : state) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    benchmark::DoNotOptimize(replay(in, out, err, table));
+    benchmark::DoNotOptimize(replay(in, out, err, table, suite::kFirstProgram));
   }
 }
 BENCHMARK(BM_Replay1000KeysThroughAPicker)->Unit(benchmark::kMillisecond);
@@ -118,7 +119,7 @@ void BM_ReplayRillpickRoads(benchmark::State& state) {
     for (const std::string* script : {&first_visit, &return_road}) {
       std::istringstream in(*script);
       std::ostringstream out, err;
-      benchmark::DoNotOptimize(replay(in, out, err, table));
+      benchmark::DoNotOptimize(replay(in, out, err, table, suite::kFirstProgram));
     }
   }
 }
@@ -134,7 +135,7 @@ void replay_road(benchmark::State& state, const std::string& name, const Program
   for (auto _ : state) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    benchmark::DoNotOptimize(replay(in, out, err, table));
+    benchmark::DoNotOptimize(replay(in, out, err, table, suite::kFirstProgram));
   }
 }
 

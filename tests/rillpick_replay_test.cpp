@@ -71,7 +71,7 @@ TEST(RillpickReplay, BackFromATutorialTheMenuComesAtOnce) {
 TEST(RillpickReplay, EscWithTheMenuMissingEndsWithFileNotFound) {
   std::istringstream script("start pipelab\nmissing rillpick\nkey Esc\nscreen\n");
   std::ostringstream out, err;
-  const int status = platform::replay(script, out, err, kFamily);
+  const int status = platform::replay(script, out, err, kFamily, suite::kFirstProgram);
   EXPECT_EQ(status, 1);
   EXPECT_NE(out.str().find("File not found"), std::string::npos) << out.str();
   EXPECT_TRUE(out.str().ends_with("end: error 53: File not found\n")) << out.str();

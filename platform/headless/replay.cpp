@@ -313,10 +313,11 @@ int bad_line(std::ostream& out, std::ostream& err, int number, const std::string
   return 2;
 }
 
-int run_script(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table) {
+int run_script(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table,
+               std::string_view first_program) {
   HeadlessBackend backend;
   backend.set_handover_log(&out);
-  std::string start = "salutor";
+  std::string start(first_program);
   auto apply_setting = [&](const Line& line) {
     switch (line.command) {
       case Command::kStart: start = line.text; break;
@@ -413,12 +414,13 @@ int run_script(std::istream& script, std::ostream& out, std::ostream& err, const
 
 }  // namespace
 
-int replay(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table) {
+int replay(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table,
+           std::string_view first_program) {
   int status = 1;
   // However a script or a program runs out of memory, the run ends with its
   // end line and a failure, not with an abort.
   try {
-    status = run_script(script, out, err, table);
+    status = run_script(script, out, err, table, first_program);
   } catch (const std::bad_alloc&) {
     err << "replay: out of memory\n";
     out << "end: out of memory\n";
@@ -431,8 +433,8 @@ int replay(std::istream& script, std::ostream& out, std::ostream& err, const Pro
   return status;
 }
 
-int replay_file(const std::string& path, const ProgramTable& table) {
-  if (path == "-") return replay(std::cin, std::cout, std::cerr, table);
+int replay_file(const std::string& path, const ProgramTable& table, std::string_view first_program) {
+  if (path == "-") return replay(std::cin, std::cout, std::cerr, table, first_program);
   std::error_code error;
   const bool directory = std::filesystem::is_directory(path, error);
   std::ifstream in;
@@ -442,7 +444,7 @@ int replay_file(const std::string& path, const ProgramTable& table) {
     std::cout << "end: cannot read the script\n";
     return 2;
   }
-  return replay(in, std::cout, std::cerr, table);
+  return replay(in, std::cout, std::cerr, table, first_program);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // The replay tool: runs the suite headless from a script and prints the
 // screens and hand-overs it was asked for.
 //
-//   start NAME        the program to start (default "salutor")
+//   start NAME        the program to start (default: the suite's first)
 //   time SECONDS      time of day          mouse on|off     drive LETTER
 //   missing NAME      present NAME
 //   key K             one printable character or Enter, Esc, Backspace, Tab,
@@ -29,12 +29,15 @@ namespace platform {
 // The key code of a script key name ("Enter" -> "\r", "Up" -> "\0H", "a" -> "a"); empty when unknown.
 std::string script_key_code(std::string_view name);
 
-// Runs the script; the screens, hand-overs and the closing "end: REASON" go
-// to out, problems with the script to err. Returns the exit status: 0, 1 for
-// an untrapped run-time error (or a stalled run), 2 for a bad script line.
-int replay(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table);
+// Runs the script on the programs of `table`, starting at `first_program`
+// unless the script says `start`; the screens, hand-overs and the closing
+// "end: REASON" go to out, problems with the script to err. Returns the exit
+// status: 0, 1 for an untrapped run-time error (or a stalled run), 2 for a
+// bad script line.
+int replay(std::istream& script, std::ostream& out, std::ostream& err, const ProgramTable& table,
+           std::string_view first_program);
 
 // `tavemont --replay FILE` ("-": standard input).
-int replay_file(const std::string& path, const ProgramTable& table);
+int replay_file(const std::string& path, const ProgramTable& table, std::string_view first_program);
 
 }  // namespace platform

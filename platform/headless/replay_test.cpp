@@ -14,6 +14,9 @@
 namespace platform {
 namespace {
 
+// The program a script without `start` starts: the suite passes its first.
+constexpr std::string_view kDefaultStart = "probe";
+
 struct Result {
   int status;
   std::string out;
@@ -23,7 +26,7 @@ struct Result {
 Result run_script(const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;
-  const int status = replay(in, out, err, testing::probe_table());
+  const int status = replay(in, out, err, testing::probe_table(), kDefaultStart);
   return {status, out.str(), err.str()};
 }
 
@@ -60,6 +63,14 @@ TEST(Replay, KeysClicksScreensAndHandOversInOrder) {
                        "handover probe -> other chained\n" + screen_block("other", {"other 1", "", "ext D"}) +
                        "handover other -> other plain\n"
                        "end: suite ended\n");
+}
+
+TEST(Replay, WithoutStartTheFirstProgramGivenRuns) {
+  EXPECT_EQ(run_script("key w\nscreen\n").out, run_script("start probe\nkey w\nscreen\n").out);
+  std::istringstream in("key w\nscreen\n");
+  std::ostringstream out, err;
+  replay(in, out, err, testing::probe_table(), "other");
+  EXPECT_NE(out.str().find("--- screen other ---"), std::string::npos) << out.str();
 }
 
 TEST(Replay, ScreenRowsAreUtf8) {
@@ -170,7 +181,7 @@ class Greedy : public Program {
 TEST(Replay, RunningOutOfMemoryEndsTheRunWithItsEndLine) {
   std::istringstream in("start greedy\n");
   std::ostringstream out, err;
-  const int status = replay(in, out, err, ProgramTable{{"greedy", make_program<Greedy>}});
+  const int status = replay(in, out, err, ProgramTable{{"greedy", make_program<Greedy>}}, kDefaultStart);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(out.str(), "end: out of memory\n");
 }
@@ -238,12 +249,12 @@ TEST(Replay, AProgramWaitingForAClickWhileKeysComeIsToldApart) {
   std::istringstream in("start clicks\nkey a\nkey b\nclick 5 5\n");
   std::ostringstream out, err;
   const ProgramTable table{{"clicks", make_program<ClickOnly>}};
-  EXPECT_EQ(replay(in, out, err, table), 1);
+  EXPECT_EQ(replay(in, out, err, table, kDefaultStart), 1);
   EXPECT_EQ(out.str(), "end: stalled: the program waited an hour for input other than the script's next key\n");
   // Given the click, it goes on.
   std::istringstream clicked("start clicks\nkey a\nclick 5 5\nkey b\n");
   std::ostringstream out2;
-  EXPECT_EQ(replay(clicked, out2, err, table), 0);
+  EXPECT_EQ(replay(clicked, out2, err, table, kDefaultStart), 0);
   EXPECT_EQ(out2.str(), "end: suite ended\n");
 }
 
@@ -290,29 +301,29 @@ TEST(Replay, OutputThatCannotBeWrittenIsAFailure) {
   std::ostream out(&refusing);
   std::istringstream script("start probe\nkey w\nscreen\nkey q\n");
   std::ostringstream err;
-  EXPECT_EQ(replay(script, out, err, testing::probe_table()), 1);
+  EXPECT_EQ(replay(script, out, err, testing::probe_table(), kDefaultStart), 1);
   EXPECT_EQ(err.str(), "replay: the output could not be written\n");
   // A bad line keeps its own status.
   std::istringstream bad("kye\n");
   std::ostream out2(&refusing);
-  EXPECT_EQ(replay(bad, out2, err, testing::probe_table()), 2);
+  EXPECT_EQ(replay(bad, out2, err, testing::probe_table(), kDefaultStart), 2);
 }
 
 TEST(Replay, FileAndStandardInputNames) {
   // A directory is no script.
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(replay_file(::testing::TempDir(), testing::probe_table()), 2);
+  EXPECT_EQ(replay_file(::testing::TempDir(), testing::probe_table(), kDefaultStart), 2);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "end: cannot read the script\n");
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("it is a directory"), std::string::npos);
 
   const std::string file = ::testing::TempDir() + "replay_test_script.txt";
   std::ofstream(file) << "start probe\r\nkey q\r\n";
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(replay_file(file, testing::probe_table()), 0);
+  EXPECT_EQ(replay_file(file, testing::probe_table(), kDefaultStart), 0);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "end: suite ended\n");
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(replay_file(file + ".none", testing::probe_table()), 2);
+  EXPECT_EQ(replay_file(file + ".none", testing::probe_table(), kDefaultStart), 2);
   ::testing::internal::GetCapturedStdout();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/headless/replay.h"
 #include "platform/host.h"
 #include "platform/machine.h"
+#include "suite/run_names.h"
 
 namespace replay_support {
 
@@ -88,7 +89,7 @@ inline Replayed replay(const std::string& name, const platform::ProgramTable& ta
   EXPECT_TRUE(script.good()) << name;
   std::ostringstream out, err;
   Replayed replayed;
-  replayed.status = platform::replay(script, out, err, table);
+  replayed.status = platform::replay(script, out, err, table, suite::kFirstProgram);
   replayed.output = out.str();
   replayed.errors = err.str();
   expect_no_page_lost_text(replayed.errors);
