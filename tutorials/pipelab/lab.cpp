@@ -45,4 +45,16 @@ std::int32_t read_whole_at(Lab& lab, int row, int column) {
 
 void blank_continue_label(platform::Screen& screen) { print_at(screen, 25, 14, "          "); }
 
+// The values are numbers, so a value never holds a marker of its own.
+std::string fill_markers(std::string_view text, std::initializer_list<Marker> markers) {
+  std::string filled(text);
+  for (const Marker& marker : markers) {
+    for (std::size_t at = filled.find(marker.name); at != std::string::npos;
+         at = filled.find(marker.name, at + marker.value.size())) {
+      filled.replace(at, marker.name.size(), marker.value);
+    }
+  }
+  return filled;
+}
+
 }  // namespace pipelab

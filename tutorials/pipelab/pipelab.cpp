@@ -27,7 +27,7 @@ void Pipelab::main() {
     // Every visit is marked again, so a topic taken twice shows "* * ".
     topic_names_[static_cast<std::size_t>(topic)] = "* " + topic_names_[static_cast<std::size_t>(topic)];
     switch (topic) {
-      case kFlowThroughPipes: FlowChapter(lab_).run(); break;
+      case kFlowThroughPipes: flow_through_pipes_chapter(machine_, kit_); break;
       case kResistanceInSeries: SeriesChapter(lab_).run(); break;
       case kResistanceInParallel: ParallelChapter(lab_).run(); break;
       default: limitations_of_our_model();
