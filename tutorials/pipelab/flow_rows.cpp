@@ -108,7 +108,7 @@ void refuse_right(Stage<F>& stage) { print_refusal(stage.machine.screen, 12, sta
 
 float take_time(F& facts, const Typed& typed) {
   facts.collection_time = typed.whole;
-  return accepted_if(typed.whole >= 5);
+  return accepted_if(typed.whole >= kShortestTime);
 }
 
 // ---------------------------------------------------------------- the run and its results

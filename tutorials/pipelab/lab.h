@@ -67,6 +67,10 @@ inline constexpr Items kYesNoDontKnow = {"Yes", "No", "I don't know"};
 // A click in the region asked for, or elsewhere.
 enum class Hit : std::uint8_t { kOutside = 0, kInside = 1 };
 
+// The shortest collection time taken, in seconds: a shorter one has too
+// much error in its measurement.
+inline constexpr std::int32_t kShortestTime = 5;
+
 // A typed value the chapter takes, or refuses with a warning and asks again.
 enum class Acceptance : std::uint8_t { kRefused = 0, kAccepted = 1 };
 constexpr float accepted_if(bool accepted) { return item(accepted ? Acceptance::kAccepted : Acceptance::kRefused); }
@@ -88,18 +92,6 @@ void print_at(platform::Screen& screen, int row, int column, std::string_view te
 // A pixel row that may be fractional (the series' 2.5-pixel steps): every
 // such row goes through this one rounding, half to even.
 int pixel_row(float y);
-
-// A warning box: an untitled box whose frame and text are in colour 13; the
-// foreground is 15 again afterwards.
-void warning_box(Lab& lab, std::string_view text);
-
-// One typed line read at a cell: a single (a line with no number is 0), or a
-// 32-bit whole number (rounded half to even, clamped to its range).
-float read_single_at(Lab& lab, int row, int column);
-std::int32_t read_whole_at(Lab& lab, int row, int column);
-
-// Ten blanks over the "<CONTINUE>" label, where the scripts take it away.
-void blank_continue_label(platform::Screen& screen);
 
 // A page text with its markers ("{time}") replaced by their values; a
 // marker may stand more than once.

@@ -61,14 +61,6 @@ inline std::vector<Input> flow_chapter_road() {
 }
 
 // Runs a chapter on the inputs until it returns or they are spent.
-template <typename Chapter>
-void run_chapter(Bench& bench, const std::vector<Input>& inputs) {
-  bench.rig.script(inputs);
-  try {
-    Chapter(bench.lab).run();
-  } catch (const platform::InputEnded&) {
-  }
-}
 inline void run_chapter(Bench& bench, void (*chapter)(platform::Machine&, tutorials::PageKit&),
                         const std::vector<Input>& inputs) {
   bench.rig.script(inputs);
