@@ -137,7 +137,7 @@ using FlowScript = tutorials::Script<FlowStep, FlowFacts>;
 
 std::span<const FlowRow> flow_rows();
 FlowScript flow_script();
-// Runs the chapter from its first page (flow_through_pipes_chapter).
+// Runs the chapter from its first page, with fresh facts.
 void flow_through_pipes_chapter(platform::Machine& machine, tutorials::PageKit& kit);
 
 // The three lines printed in colour 13 under a refused pressure, or none.

@@ -115,7 +115,7 @@ using ParallelScript = tutorials::Script<ParallelStep, ParallelFacts>;
 std::span<const ParallelRow> parallel_opening_rows();
 std::span<const ParallelRow> parallel_rows_after_entries();
 ParallelScript parallel_script();
-// Runs the chapter from its first page (resistance_in_parallel_chapter).
+// Runs the chapter from its first page, with fresh facts.
 void resistance_in_parallel_chapter(platform::Machine& machine, tutorials::PageKit& kit);
 
 // floor(dP / flow x 1000 + 0.5) / 1000 in mmHg per ml/min; none for a flow

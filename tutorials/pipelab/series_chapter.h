@@ -101,7 +101,7 @@ using SeriesScript = tutorials::Script<SeriesStep, SeriesFacts>;
 std::span<const SeriesRow> series_opening_rows();
 std::span<const SeriesRow> series_rows_after_entries();
 SeriesScript series_script();
-// Runs the chapter from its first page (resistance_in_series_chapter).
+// Runs the chapter from its first page, with fresh facts.
 void resistance_in_series_chapter(platform::Machine& machine, tutorials::PageKit& kit);
 
 // Classifies the typed answer: the resistance (or an impedance), the
