@@ -16,7 +16,6 @@ constexpr int kGrey = 7;
 // The pages a run draws on: the second being drawn goes to the hidden one.
 constexpr int kFrontPage = 0;
 constexpr int kBackPage = 2;
-constexpr int kShortestTime = 5;
 
 constexpr std::string_view kStartPrompt = "<Click here to start collection>";
 constexpr std::string_view kOverflowTexts[] = {"Container overflowed...", "Experiment aborted!!",

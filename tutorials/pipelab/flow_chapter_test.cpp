@@ -11,132 +11,136 @@ namespace {
 using namespace testing;
 using S = FlowStep;
 
-FlowFacts facts(float left, float right, float answer = 0, float prediction = 0, float hit = 0, bool accepted = true) {
+FlowFacts facts(float left, float right, float prediction = 0, float hit = 0) {
   FlowFacts f;
   f.left = left;
   f.right = right;
-  f.left_text = plain_text(left);
-  f.right_text = plain_text(right);
-  f.answer = answer;
   f.prediction = prediction;
   f.hit = hit;
-  f.accepted = accepted;
   return f;
 }
 
+constexpr float kRefused = item(Acceptance::kRefused);
+constexpr float kAccepted = item(Acceptance::kAccepted);
+constexpr float kYes = item(Reply::kYes);
+constexpr float kNo = item(Reply::kNo);
+constexpr float kThird = item(Reply::kDontKnow);  // "I don't know", "I don't remember", "What did I say?"
+constexpr float kInside = item(Hit::kInside);
+constexpr float kOutside = item(Hit::kOutside);
+constexpr dialogs::BoxCoords kHalfBox{2, 2, 22, 22};
+
 // The chapter's branches and retries: for a step and what was answered, the
-// step that follows and how its first page begins.
+// pages shown until the student is asked again, how the first begins, and
+// the step that asks.
 TEST(FlowRules, WhatFollowsEachAnswer) {
-  struct Rule {
-    const char* name;
-    S step;
-    FlowFacts facts;
-    S next;
-    const char* first_page = "";  // how the first page begins; "" for none
-    std::size_t pages = 0;
-    const char* mark = "";
-  };
-  const Rule rules[] = {
-      {"a refused left pressure is asked again", S::kLeftPressure, facts(0, 0, 0, 0, 0, false), S::kLeftPressure},
-      {"an accepted one goes on", S::kLeftPressure, facts(50, 0), S::kRightPressure},
-      {"a refused right pressure", S::kRightPressure, facts(50, 0, 0, 0, 0, false), S::kRightPressure},
-      {"different, flow expected", S::kFlowQuestion, facts(50, 20, 1), S::kDirection, "", 0, "GOOD!"},
-      {"different, flow doubted", S::kFlowQuestion, facts(50, 20, 2), S::kSameAtEachEnd},
-      {"different, don't know", S::kFlowQuestion, facts(50, 20, 3), S::kSameAtEachEnd},
-      {"equal, no flow expected", S::kFlowQuestion, facts(30, 30, 2), S::kOtherPressures, "", 0, "GOOD!"},
-      {"equal, flow expected", S::kFlowQuestion, facts(30, 30, 1), S::kDifferentAtEnds},
-      {"equal, don't know", S::kFlowQuestion, facts(30, 30, 3), S::kDifferentAtEnds},
-      {"'the same at each end?' yes: back to the flow question", S::kSameAtEachEnd, facts(50, 20, 1), S::kFlowQuestion,
+  const WalkCase<S, FlowFacts> rules[] = {
+      {"a refused left pressure is asked again", S::kLeftPressure, kRefused, facts(0, 0), S::kLeftPressure},
+      {"an accepted one goes on", S::kLeftPressure, kAccepted, facts(50, 0), S::kRightPressure},
+      {"a refused right pressure", S::kRightPressure, kRefused, facts(50, 0), S::kRightPressure},
+      {"different, flow expected", S::kFlowQuestion, kYes, facts(50, 20), S::kOutflowQuestion, "", 0, "GOOD!"},
+      {"right higher, flow expected", S::kFlowQuestion, kYes, facts(20, 50), S::kOutflowQuestion, "", 0, "GOOD!"},
+      {"different, flow doubted", S::kFlowQuestion, kNo, facts(50, 20), S::kSameAtEachEnd},
+      {"different, don't know", S::kFlowQuestion, kThird, facts(50, 20), S::kSameAtEachEnd},
+      {"equal, no flow expected", S::kFlowQuestion, kNo, facts(30, 30), S::kLeftPressure,
+       "Maybe you should choose different values", 1, "GOOD!"},
+      {"equal, flow expected", S::kFlowQuestion, kYes, facts(30, 30), S::kDifferentAtEnds},
+      {"equal, don't know", S::kFlowQuestion, kThird, facts(30, 30), S::kDifferentAtEnds},
+      {"'the same at each end?' yes: back to the flow question", S::kSameAtEachEnd, kYes, facts(50, 20),
+       S::kFlowQuestion,
        "No they're not...||You said we were going to keep 50 mmHg pressure on the left end and 20 mmHg pressure on the "
        "right end!||So...",
        1},
-      {"'the same at each end?' no", S::kSameAtEachEnd, facts(50, 20, 2), S::kDirection,
+      {"'the same at each end?' no", S::kSameAtEachEnd, kNo, facts(50, 20), S::kOutflowQuestion,
        "So the molecules on one end have more energy than  those", 1},
-      {"'the same at each end?' don't know", S::kSameAtEachEnd, facts(50, 20, 3), S::kDirection, "Sure you do...||", 2},
-      {"'different at the ends?' yes: back to the flow question", S::kDifferentAtEnds, facts(30, 30, 1),
+      {"'the same at each end?' don't know", S::kSameAtEachEnd, kThird, facts(50, 20), S::kOutflowQuestion,
+       "Sure you do...||", 2},
+      {"'different at the ends?' yes: back to the flow question", S::kDifferentAtEnds, kYes, facts(30, 30),
        S::kFlowQuestion, "No they're not!||You said that we were going to apply 30 mmHg pressure at BOTH ends!", 1},
-      {"'different at the ends?' no", S::kDifferentAtEnds, facts(30, 30, 2), S::kOtherPressures,
-       "If the pressures are the same", 1},
-      {"'different at the ends?' don't know", S::kDifferentAtEnds, facts(30, 30, 3), S::kOtherPressures,
-       "Sure you do...||You said that we were going to apply 30 mmHg", 2},
-      {"equal pressures end by asking both again", S::kOtherPressures, facts(30, 30), S::kLeftPressure,
+      {"'different at the ends?' no", S::kDifferentAtEnds, kNo, facts(30, 30), S::kLeftPressure,
+       "If the pressures are the same", 2},
+      {"'different at the ends?' don't know", S::kDifferentAtEnds, kThird, facts(30, 30), S::kLeftPressure,
+       "Sure you do...||You said that we were going to apply 30 mmHg", 3},
+      {"equal pressures end by asking both again", S::kOtherPressures, 0, facts(30, 30), S::kLeftPressure,
        "Maybe you should choose different values", 1},
-      {"the outflow end clicked", S::kDirection, facts(50, 20, 0, 0, 1), S::kPrediction, "Right!  Flow will occur", 1},
-      {"left higher, a wrong click", S::kDirection, facts(50, 20, 0, 0, 0), S::kPrediction,
+      {"left higher: the outflow ends are clicked", S::kOutflowQuestion, 0, facts(50, 20), S::kClickOutflowEnds},
+      {"right higher: the inflow ends", S::kOutflowQuestion, 0, facts(20, 50), S::kClickInflowEnds},
+      {"the outflow end clicked", S::kClickOutflowEnds, kInside, facts(50, 20, 0, 1), S::kPrediction,
+       "Right!  Flow will occur", 1},
+      {"left higher, a wrong click", S::kClickOutflowEnds, kOutside, facts(50, 20), S::kPrediction,
        "Flow occurs from a region of higher energy (higher pressure) to a region of lower energy (lower "
        "pressure)...||So in this case...||Flow will move from LEFT to RIGHT through the pipes...||NOT RIGHT to LEFT as "
        "you indicated.",
        1},
-      {"right higher, a wrong click", S::kDirection, facts(20, 50, 0, 0, 0), S::kPrediction,
+      {"right higher, a wrong click", S::kClickInflowEnds, kOutside, facts(20, 50), S::kPrediction,
        "Flow occurs from a region of higher energy (higher pressure) to a region of lower energy (lower "
        "pressure)...||So in this case...||Flow will move from RIGHT to LEFT through the pipes...||NOT LEFT to RIGHT as "
        "you indicated.",
        1},
-      {"predicted: don't know", S::kPrediction, facts(50, 20, 0, 3), S::kRearrange,
-       "Let's run an experiment to see if the flows are equal.", 1},
-      {"predicted: yes", S::kPrediction, facts(50, 20, 0, 1), S::kRearrange,
-       "Let's run an experiment to see if you are right.", 1},
-      {"left higher: the tubes stay", S::kRearrange, facts(50, 20), S::kTime,
+      {"predicted: don't know", S::kPrediction, kThird, facts(50, 20, 3), S::kTime,
+       "Let's run an experiment to see if the flows are equal.", 2},
+      {"predicted: yes", S::kPrediction, kYes, facts(50, 20, 1), S::kTime,
+       "Let's run an experiment to see if you are right.", 2},
+      {"left higher: the tubes stay", S::kRearrange, 0, facts(50, 20), S::kTime,
        "We'll rearrange the tubes so that we can collect the outflow.|| Then", 1},
-      {"right higher: the tubes turn", S::kRearrange, facts(20, 50), S::kTime,
+      {"right higher: the tubes turn", S::kRearrange, 0, facts(20, 50), S::kTime,
        "We'll rearrange the tubes so that we can collect the outflow, and so that higher pressure is on the left end "
        "of the pipe.",
        1},
-      {"a short time", S::kTime, facts(50, 20, 0, 0, 0, false), S::kTime, "That's a bit short ...||", 1},
-      {"a time taken", S::kTime, facts(50, 20), S::kCollection},
-      {"after the run, don't know", S::kRedraw, facts(50, 20, 0, 3), S::kFlowsTheSame},
-      {"after the run, a prediction", S::kRedraw, facts(50, 20, 0, 1), S::kPredictionRight},
-      {"'the same?' yes: the results again", S::kFlowsTheSame, facts(50, 20, 1, 3), S::kShowResults, "No they weren't!",
-       1},
-      {"'the same?' no", S::kFlowsTheSame, facts(50, 20, 2, 3), S::kLowestFlow, "That's right ...", 1},
-      {"'the same?' don't remember: the results, then the question again", S::kFlowsTheSame, facts(50, 20, 3, 3),
+      {"a short time", S::kTime, kRefused, facts(50, 20), S::kTime, "That's a bit short ...||", 1},
+      {"a time taken", S::kTime, kAccepted, facts(50, 20), S::kCollection},
+      {"after the run, don't know", S::kRedraw, 0, facts(50, 20, 3), S::kFlowsTheSame},
+      {"after the run, a prediction", S::kRedraw, 0, facts(50, 20, 1), S::kPredictionRight},
+      {"'the same?' yes: the results again", S::kFlowsTheSame, kYes, facts(50, 20, 3), S::kShowResults,
+       "No they weren't!", 1},
+      {"'the same?' no", S::kFlowsTheSame, kNo, facts(50, 20, 3), S::kLowestFlowQuestion, "That's right ...", 1},
+      {"'the same?' don't remember: the results, then the question again", S::kFlowsTheSame, kThird, facts(50, 20, 3),
        S::kShowResultsAgain, "Maybe you'd better look", 1},
-      {"after the results, the lowest flow", S::kShowResults, facts(50, 20), S::kLowestFlow},
-      {"after the results again, the pipes again", S::kShowResultsAgain, facts(50, 20), S::kRedraw},
-      {"said different, right", S::kPredictionRight, facts(50, 20, 1, 2), S::kLowestFlow,
+      {"after the results, the lowest flow", S::kShowResults, 0, facts(50, 20, 3), S::kLowestFlowQuestion},
+      {"after the results again, the pipes again", S::kShowResultsAgain, 0, facts(50, 20, 3), S::kFlowsTheSame},
+      {"said different, right", S::kPredictionRight, kYes, facts(50, 20, 2), S::kLowestFlowQuestion,
        "Good!||You said the flows would be different, and they were!", 1},
-      {"said the same, right", S::kPredictionRight, facts(50, 20, 1, 1), S::kLowestFlow, "I don't think so!", 1},
-      {"said different, not right", S::kPredictionRight, facts(50, 20, 2, 2), S::kLowestFlow, "Yes it was...", 1},
-      {"said the same, not right", S::kPredictionRight, facts(50, 20, 2, 1), S::kLowestFlow, "So the size of the pipe",
+      {"said the same, right", S::kPredictionRight, kYes, facts(50, 20, 1), S::kLowestFlowQuestion, "I don't think so!",
        1},
-      {"what did I say: the same", S::kPredictionRight, facts(50, 20, 3, 1), S::kPredictionRight,
+      {"said different, not right", S::kPredictionRight, kNo, facts(50, 20, 2), S::kLowestFlowQuestion, "Yes it was...",
+       1},
+      {"said the same, not right", S::kPredictionRight, kNo, facts(50, 20, 1), S::kLowestFlowQuestion,
+       "So the size of the pipe", 1},
+      {"what did I say: the same", S::kPredictionRight, kThird, facts(50, 20, 1), S::kPredictionRight,
        "You said that the flows would be the same through all three pipes.", 1},
-      {"what did I say: different", S::kPredictionRight, facts(50, 20, 3, 2), S::kPredictionRight,
+      {"what did I say: different", S::kPredictionRight, kThird, facts(50, 20, 2), S::kPredictionRight,
        "You said that the flows through the three pipes would be different.", 1},
-      {"the lowest flow found", S::kLowestFlow, facts(50, 20, 0, 0, 1), S::kFlows, "That's right!||When", 1},
-      {"the lowest flow missed", S::kLowestFlow, facts(50, 20, 0, 0, 0), S::kResultsOverPipes,
+      {"the lowest flow found", S::kClickLowestFlow, kInside, facts(50, 20, 0, 1), S::kTopFlow, "That's right!||When",
+       2, "Flow"},
+      {"the lowest flow missed", S::kClickLowestFlow, kOutside, facts(50, 20), S::kResultsOverPipes,
        "Look at the results of our experiment again...", 1},
-      {"and then the click again", S::kResultsOverPipes, facts(50, 20), S::kLowestFlow},
-      {"the flows, then why", S::kFlows, facts(50, 20), S::kWhy},
-      {"why", S::kWhy, facts(50, 20), S::kWallContact, "Look at the flows...", 3},
-      {"the wall met in the narrowest pipe", S::kWallContact, facts(50, 20, 0, 0, 1), S::kResistance,
-       "Right...||and when you contacted the wall", 1},
-      {"the wall clicked elsewhere: only the feedback changes", S::kWallContact, facts(50, 20, 0, 0, 0), S::kResistance,
-       "No, I think you'd have the most likelihood", 1},
-      {"the resistance pages", S::kResistance, facts(50, 20), S::kSameFlow, "", 7},
-      {"the least inlet pressure found", S::kLeastInletPressure, facts(50, 20, 0, 0, 1), S::kReview, "RIGHT!!", 1},
-      {"the least inlet pressure missed", S::kLeastInletPressure, facts(50, 20, 0, 0, 0), S::kLeastInletPressure,
+      {"and then the click again", S::kResultsOverPipes, 0, facts(50, 20), S::kLowestFlowQuestion},
+      {"the flows, then each pipe's", S::kFlows, 0, facts(50, 20), S::kTopFlow, "Let's look at the flows again.", 1,
+       "Flow"},
+      {"why", S::kLookAtTheFlows, 0, facts(50, 20), S::kWallContact, "Look at the flows...", 3},
+      {"the wall met in the narrowest pipe", S::kClickWall, kInside, facts(50, 20, 0, 1), S::kSameOutlet,
+       "Right...||and when you contacted the wall", 10},
+      {"the wall clicked elsewhere: only the feedback changes", S::kClickWall, kOutside, facts(50, 20), S::kSameOutlet,
+       "No, I think you'd have the most likelihood", 10},
+      {"the resistance pages", S::kSlowOthers, 0, facts(50, 20), S::kSameOutlet, "The molecules that slow down", 9},
+      {"the least inlet pressure found", S::kClickLeastInlet, kInside, facts(50, 20, 0, 1), S::kDone, "RIGHT!!", 2,
+       "41"},
+      {"the least inlet pressure missed", S::kClickLeastInlet, kOutside, facts(50, 20), S::kLeastInletQuestion,
        "Remember...||The smaller", 1},
-      {"the review ends it", S::kReview, facts(50, 20), S::kDone},
+      {"the review ends it", S::kReview, 0, facts(50, 20), S::kDone, "Under laminar flow", 1},
   };
-  for (const Rule& r : rules) {
+  const FlowScript script = flow_script();
+  expect_walks<S, FlowFacts>(script, rules, kHalfBox);
+  for (const auto& r : rules) {
     SCOPED_TRACE(r.name);
-    const Branch<S> b = flow_branch(r.step, r.facts);
-    EXPECT_EQ(b.next, r.next);
-    EXPECT_EQ(b.mark, r.mark);
-    const std::size_t pages = std::string(r.first_page).empty() && r.pages == 0 ? 0 : r.pages;
-    ASSERT_EQ(b.pages.size(), pages);
-    if (pages > 0) {
-      EXPECT_EQ(b.pages[0].text.rfind(r.first_page, 0), 0u) << b.pages[0].text;
-    }
-    // Every page fits the half-screen box beside the pipes, with values as
-    // long as the pressures can be typed.
+    const Walked<S> walked = walk(script, r.step, r.answer, r.facts, kHalfBox);
+    EXPECT_EQ(walked.marks.empty() ? "" : walked.marks.front(), r.mark);
+    // Every page fits its box (beside the pipes, the left half of the
+    // screen), with values as long as the pressures can be typed.
     FlowFacts wide = r.facts;
-    wide.left_text = wide.right_text = "99.99999";
-    for (const Page& page : flow_branch(r.step, wide).pages) {
-      std::string rest;
-      dialogs::wrap_text(page.text, 19, 19, &rest);
-      EXPECT_EQ(rest, "") << page.text;
+    wide.left = r.facts.left < r.facts.right ? 99.99998f : 99.99999f;
+    wide.right = r.facts.right < r.facts.left ? 99.99998f : 99.99999f;
+    for (const auto& page : walk(script, r.step, r.answer, wide, kHalfBox).pages) {
+      EXPECT_TRUE(fits(page.text, page.box)) << page.text;
     }
   }
 }
@@ -189,7 +193,7 @@ TEST(FlowChapter, PressuresInRangeAreTakenAndOthersRefusedWithTheirRows) {
     s + kOpening;
     if (!c.left) s + entry("50");
     s + entry(c.typed) + Snapshot();
-    run_chapter<FlowChapter>(bench, s.inputs);
+    run_chapter(bench, flow_through_pipes_chapter, s.inputs);
     const ScreenText shown = bench.rig.snapshot(0);
     const int message_row = c.left ? 19 : 12;
     if (std::string(c.first_line).empty()) {
@@ -213,7 +217,7 @@ TEST(FlowChapter, ALongPressureStaysOnItsRow) {
   Bench bench;
   Script s;
   s + kOpening + entry("50") + entry("99.99999") + Snapshot();
-  run_chapter<FlowChapter>(bench, s.inputs);
+  run_chapter(bench, flow_through_pipes_chapter, s.inputs);
   const ScreenText shown = bench.rig.snapshot(0);
   for (const int row : {6, 10, 16}) {
     EXPECT_EQ(shown.text(row, 36, 5), "99.99");
@@ -226,7 +230,7 @@ TEST(FlowChapter, EqualPressuresAskBothAgainAndAShorterValueBlanksTheLonger) {
   Script s;
   s + kOpening + entry("12.5") + entry("12.5") + pick(2) + Snapshot() + kContinue + Snapshot() + entry("7") +
       Snapshot();
-  run_chapter<FlowChapter>(bench, s.inputs);
+  run_chapter(bench, flow_through_pipes_chapter, s.inputs);
   const ScreenText good = bench.rig.snapshot(0);
   EXPECT_EQ(good.text(3, 3, 5), "GOOD!");
   EXPECT_EQ(good.text(4, 4, 16), "Maybe you should");
@@ -240,7 +244,7 @@ TEST(FlowChapter, YesToTheSamePressuresLoopsBackToTheFlowQuestionEveryTime) {
   Script s;
   s + kOpening + entry("50") + entry("20") + pick(2) + pick(1) + Snapshot() + kContinue + Snapshot() + pick(3) +
       pick(1) + kContinue + Snapshot();
-  run_chapter<FlowChapter>(bench, s.inputs);
+  run_chapter(bench, flow_through_pipes_chapter, s.inputs);
   EXPECT_EQ(bench.rig.snapshot(0).text(4, 4, 16), "No they're not..");
   for (std::size_t i : {1u, 2u})
     EXPECT_EQ(bench.rig.snapshot(i).row(1).substr(0, 39), "Will flow through the pipes take place?");
@@ -260,7 +264,7 @@ TEST(FlowChapter, TheDirectionClickIsTakenOnceOnTheLowerPressureSide) {
     Bench bench;
     Script s;
     s + kOpening + entry(c.left) + entry(c.right) + pick(1) + c.click + Snapshot() + kContinue + Snapshot();
-    run_chapter<FlowChapter>(bench, s.inputs);
+    run_chapter(bench, flow_through_pipes_chapter, s.inputs);
     EXPECT_EQ(bench.rig.snapshot(0).text(4, 4, 17), std::string(c.first_line).substr(0, 17));
     // One click only: the prediction comes next whatever was clicked.
     EXPECT_EQ(bench.rig.snapshot(1).row(1).substr(0, 21), "Will the flow through");
@@ -272,7 +276,7 @@ TEST(FlowChapter, ACollectionTimeOfFourIsRefusedAndFiveTaken) {
   Bench bench;
   Script s;
   s + to_collection(1, "4") + Snapshot() + kContinue + Snapshot() + entry("5") + Snapshot();
-  run_chapter<FlowChapter>(bench, s.inputs);
+  run_chapter(bench, flow_through_pipes_chapter, s.inputs);
   EXPECT_EQ(bench.rig.snapshot(0).text(4, 4, 18), "That's a bit short");
   EXPECT_EQ(bench.rig.snapshot(1).text(4, 4, 12), "For how many");
   EXPECT_EQ(bench.rig.snapshot(1).rows(10, 22).find("mmHg"), std::string::npos);  // mode 0 cleared the screen
@@ -286,7 +290,7 @@ TEST(FlowChapter, TheResultsAreShownAgainFromPageTwo) {
   Script s;
   s + through_collection(3) + pick(3) + kContinue + Snapshot() + kContinue + Snapshot() + pick(1) + kContinue +
       Snapshot() + kContinue + Snapshot();
-  run_chapter<FlowChapter>(bench, s.inputs);
+  run_chapter(bench, flow_through_pipes_chapter, s.inputs);
   const ScreenText results = bench.rig.snapshot(0);
   EXPECT_EQ(results.text(23, 1, 9), "Vol: 30 m");
   EXPECT_EQ(results.text(25, 14, 10), "<CONTINUE>");
@@ -309,7 +313,7 @@ TEST(FlowChapter, TheRoadFromTheRunToTheReview) {
   s + kBottomPipe + Snapshot() + kContinue;       // the wall, once
   for (int i = 0; i < 7 + 3; ++i) s + kContinue;  // resistance, the same flow
   s + kTopPipe + Snapshot() + kContinue + Snapshot() + kBottomPipe + Snapshot() + kContinue + Snapshot() + kContinue;
-  run_chapter<FlowChapter>(bench, s.inputs);
+  run_chapter(bench, flow_through_pipes_chapter, s.inputs);
   ASSERT_EQ(bench.rig.snapshot_count(), 11u);
   const auto shows = [&](std::size_t i, int row, int column, const std::string& text) {
     return bench.rig.snapshot(i).text(row, column, static_cast<int>(text.size())) == text;
@@ -349,7 +353,7 @@ TEST(FlowChapter, TheRoadFromTheRunToTheReview) {
 TEST(FlowChapter, EscAtAContinueLeavesForTheMenu) {
   Bench bench;
   bench.rig.script({kContinue, Key(kEsc)});
-  EXPECT_THROW(FlowChapter(bench.lab).run(), platform::HandOver);
+  EXPECT_THROW(flow_through_pipes_chapter(bench.machine(), bench.kit), platform::HandOver);
   EXPECT_EQ(bench.machine().common.returning_from_tutorial, 1);
   ASSERT_EQ(bench.rig.backend().handovers().size(), 0u);  // the host records it; here it is thrown
 }

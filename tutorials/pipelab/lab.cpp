@@ -27,22 +27,16 @@ void print_at(platform::Screen& screen, int row, int column, std::string_view te
 
 int pixel_row(float y) { return platform::round_half_even(y); }
 
-void warning_box(Lab& lab, std::string_view text) {
-  lab.screen().color(13, 1);
-  lab.kit.box_only(text);
-  lab.screen().color(15, 1);
+// The values are numbers, so a value never holds a marker of its own.
+std::string fill_markers(std::string_view text, std::initializer_list<Marker> markers) {
+  std::string filled(text);
+  for (const Marker& marker : markers) {
+    for (std::size_t at = filled.find(marker.name); at != std::string::npos;
+         at = filled.find(marker.name, at + marker.value.size())) {
+      filled.replace(at, marker.name.size(), marker.value);
+    }
+  }
+  return filled;
 }
-
-float read_single_at(Lab& lab, int row, int column) {
-  lab.screen().locate(row, column);
-  return lab.machine.input_single();
-}
-
-std::int32_t read_whole_at(Lab& lab, int row, int column) {
-  lab.screen().locate(row, column);
-  return lab.machine.input_long();
-}
-
-void blank_continue_label(platform::Screen& screen) { print_at(screen, 25, 14, "          "); }
 
 }  // namespace pipelab

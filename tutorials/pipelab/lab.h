@@ -1,14 +1,19 @@
 // What the chapters of "pipelab" and its collection runs share: the machine
-// with the program's page kit and interrupt registers, and the small text and
-// entry steps they are all written in.
+// with the program's page kit and interrupt registers that a collection runs
+// on, the answers the chapters' rules name, and the small text steps they
+// are all written in.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/machine.h"
 #include "tutorials/common/page_kit.h"
+#include "tutorials/common/script_form.h"
 
 namespace pipelab {
 
@@ -20,6 +25,57 @@ struct Lab {
   platform::Screen& screen() { return machine.screen; }
 };
 
+// A collection run from a chapter's step works on the chapter's stage.
+template <typename Facts>
+Lab lab_of(tutorials::Stage<Facts>& stage) {
+  return {stage.machine, stage.kit, stage.registers};
+}
+
+// The words of the script form the chapters' rows are written in, which a
+// file of rows names unqualified with `using namespace script_words;`.
+namespace script_words {
+using namespace tutorials::shapes;
+using tutorials::Ask;
+using tutorials::Button;
+using tutorials::ClickIn;
+using tutorials::ContinueMode;
+using tutorials::Drawing;
+using tutorials::Entry;
+using tutorials::kBoxAlone;
+using tutorials::kClearScreen;
+using tutorials::kContinueLabel;
+using tutorials::kLastBox;
+using tutorials::Own;
+using tutorials::Pages;
+using tutorials::Reading;
+using tutorials::Stage;
+using tutorials::Typed;
+using tutorials::wipe_from;
+using tutorials::wipe_to;
+}  // namespace script_words
+
+// ---------------------------------------------------------------- answers
+using tutorials::item;
+
+// The items a question sets (those not named keep their text).
+using Items = std::array<std::optional<std::string_view>, 9>;
+
+// "Yes", "No", "I don't know": the items of most of the chapters' questions.
+enum class Reply : std::uint8_t { kYes = 1, kNo = 2, kDontKnow = 3 };
+inline constexpr Items kYesNoDontKnow = {"Yes", "No", "I don't know"};
+
+// A click in the region asked for, or elsewhere.
+enum class Hit : std::uint8_t { kOutside = 0, kInside = 1 };
+
+// The shortest collection time taken, in seconds: a shorter one has too
+// much error in its measurement.
+inline constexpr std::int32_t kShortestTime = 5;
+
+// A typed value the chapter takes, or refuses with a warning and asks again.
+enum class Acceptance : std::uint8_t { kRefused = 0, kAccepted = 1 };
+constexpr float accepted_if(bool accepted) { return item(accepted ? Acceptance::kAccepted : Acceptance::kRefused); }
+
+// ---------------------------------------------------------------- texts
 // The number text of a single: its print form without the sign position
 // (a minus stays) and without the trailing blank.
 std::string plain_text(float value);
@@ -37,16 +93,12 @@ void print_at(platform::Screen& screen, int row, int column, std::string_view te
 // such row goes through this one rounding, half to even.
 int pixel_row(float y);
 
-// A warning box: an untitled box whose frame and text are in colour 13; the
-// foreground is 15 again afterwards.
-void warning_box(Lab& lab, std::string_view text);
-
-// One typed line read at a cell: a single (a line with no number is 0), or a
-// 32-bit whole number (rounded half to even, clamped to its range).
-float read_single_at(Lab& lab, int row, int column);
-std::int32_t read_whole_at(Lab& lab, int row, int column);
-
-// Ten blanks over the "<CONTINUE>" label, where the scripts take it away.
-void blank_continue_label(platform::Screen& screen);
+// A page text with its markers ("{time}") replaced by their values; a
+// marker may stand more than once.
+struct Marker {
+  std::string_view name;
+  std::string value;
+};
+std::string fill_markers(std::string_view text, std::initializer_list<Marker> markers);
 
 }  // namespace pipelab

@@ -23,42 +23,39 @@ TEST(ParallelRules, ResistanceIsDrivingPressureOverFlowToThreeDecimals) {
   EXPECT_FALSE(resistance_of(.001f, 0).has_value());
 }
 
+constexpr dialogs::BoxCoords kBox{3, 3, 10, 37};
+
+ParallelFacts facts(float prediction, float hit = 0, float divider_answer = 0) {
+  ParallelFacts f;
+  f.prediction = prediction;
+  f.hit = hit;
+  f.divider_answer = divider_answer;
+  return f;
+}
+
+// For a step and what was answered, the pages shown until the student is
+// asked again, how the first begins, and the step that asks.
 TEST(ParallelRules, WhatFollowsEachAnswer) {
-  struct Rule {
-    const char* name;
-    S step;
-    float prediction, answer;
-    S next;
-    std::size_t pages;
-    const char* first_page;
+  constexpr float kMore = item(Prediction::kMore), kSame = item(Prediction::kSame);
+  constexpr float kYes = item(Sense::kYes), kNo = item(Sense::kNo), kNotSure = item(Sense::kNotSure);
+  constexpr float kInside = item(Hit::kInside), kOutside = item(Hit::kOutside);
+  const WalkCase<S, ParallelFacts> rules[] = {
+      {"predicted more: right", S::kParallelRun, 0, facts(kMore), S::kFeedback, "You were right!", 1},
+      {"predicted the same", S::kParallelRun, 0, facts(kSame), S::kFeedback, "", 0},
+      {"it makes sense", S::kMakesSense, kYes, facts(0), S::kDone, "Okay, then... ", 3},
+      {"it does not", S::kMakesSense, kNo, facts(0), S::kMakesSenseNow, "Think about what the water molecules", 4},
+      {"not sure", S::kMakesSense, kNotSure, facts(0), S::kMakesSenseNow, "Think about what the water molecules", 4},
+      {"it makes sense now", S::kMakesSenseNow, kYes, facts(0), S::kDone, "Good!||Let's move on then...", 3},
+      {"still not: the tube ends", S::kMakesSenseNow, kNotSure, facts(0), S::kClickTheEnd, "The ends of two tubes", 1},
+      {"the larger end clicked", S::kLeastResistanceEnd, kInside, facts(0, 1), S::kDividerQuestion, "VERY GOOD!", 2},
+      {"elsewhere", S::kLeastResistanceEnd, kOutside, facts(0), S::kDividerQuestion,
+       "No...the tube with the largest diameter", 2},
+      {"the divider changed it", S::kDividerQuestion, 1, facts(0, 0, 1), S::kDone, "No, not really", 6},
+      {"it did not", S::kDividerQuestion, 2, facts(0, 0, 2), S::kDone, "That's right...because", 6},
+      {"the blank third row, like no", S::kDividerQuestion, 3, facts(0, 0, 3), S::kDone, "That's right...because", 6},
+      {"one path, then the summary", S::kOnePath, 0, facts(0), S::kDone, "And... if we now only look at one path", 4},
   };
-  const Rule rules[] = {
-      {"predicted more: right", S::kParallelRun, 3, 0, S::kFeedback, 1, "You were right!"},
-      {"predicted the same", S::kParallelRun, 1, 0, S::kFeedback, 0, ""},
-      {"it makes sense", S::kMakesSense, 0, 1, S::kSummary, 1, "Okay, then... "},
-      {"it does not", S::kMakesSense, 0, 2, S::kMakesSenseNow, 4, "Think about what the water molecules"},
-      {"not sure", S::kMakesSense, 0, 3, S::kMakesSenseNow, 4, "Think about what the water molecules"},
-      {"it makes sense now", S::kMakesSenseNow, 0, 1, S::kSummary, 1, "Good!||Let's move on then..."},
-      {"still not: the tube ends", S::kMakesSenseNow, 0, 3, S::kTubeEnds, 0, ""},
-      {"the larger end clicked", S::kLeastResistanceEnd, 0, 1, S::kDivider, 1, "VERY GOOD!"},
-      {"elsewhere", S::kLeastResistanceEnd, 0, 0, S::kDivider, 1, "No...the tube with the largest diameter"},
-      {"the divider changed it", S::kDividerQuestion, 0, 1, S::kOnePath, 2, "No, not really"},
-      {"it did not", S::kDividerQuestion, 0, 2, S::kOnePath, 2, "That's right...because"},
-      {"the blank third row, like no", S::kDividerQuestion, 0, 3, S::kOnePath, 2, "That's right...because"},
-      {"one path, then the summary", S::kOnePath, 0, 0, S::kSummary, 1, "It's easy to see"},
-  };
-  for (const Rule& r : rules) {
-    SCOPED_TRACE(r.name);
-    ParallelFacts f;
-    f.prediction = r.prediction;
-    f.answer = r.answer;
-    const Branch<S> b = parallel_branch(r.step, f);
-    EXPECT_EQ(b.next, r.next);
-    ASSERT_EQ(b.pages.size(), r.pages);
-    if (r.pages > 0) {
-      EXPECT_EQ(b.pages[0].text.rfind(r.first_page, 0), 0u) << b.pages[0].text;
-    }
-  }
+  expect_walks<S, ParallelFacts>(parallel_script(), rules, kBox);
 }
 
 // ------------------------------------------------------------ the runner
@@ -88,7 +85,7 @@ TEST(ParallelChapter, FiftyAndTwentyFiveForTenSeconds) {
   Script s;
   s + to_feedback("50", "25", 2) + Snapshot() + kContinue + kContinue + kContinue + Snapshot() + kContinue +
       Snapshot() + kContinue + kContinue + Snapshot();
-  run_chapter<ParallelChapter>(bench, s.inputs);
+  run_chapter(bench, resistance_in_parallel_chapter, s.inputs);
   ASSERT_EQ(bench.rig.snapshot_count(), 4u);
   const ScreenText feedback = bench.rig.snapshot(0);
   EXPECT_EQ(feedback.text(5, 5, 28), "Well, you said that the flow");
@@ -116,7 +113,7 @@ TEST(ParallelChapter, NoFlowLeavesTheResistanceUndefined) {
   Script s;
   s + to_feedback(".001", "0", 1) + kContinue + kContinue + kContinue + Snapshot() + kContinue + kContinue + kContinue +
       Snapshot();
-  run_chapter<ParallelChapter>(bench, s.inputs);
+  run_chapter(bench, resistance_in_parallel_chapter, s.inputs);
   EXPECT_EQ(bench.rig.snapshot(0).text(7, 5, 26), "R = (.001 mmHg)/(0 ml/min)");
   EXPECT_EQ(bench.rig.snapshot(0).text(9, 5, 15), "  = undefined  ");
   EXPECT_EQ(bench.rig.snapshot(1).row(18), "1 tube     .001     0        undefined  ");
@@ -134,7 +131,7 @@ TEST(ParallelChapter, FeedbackForEachPrediction) {
     Bench bench;
     Script s;
     s + to_feedback("50", "25", c.prediction) + Snapshot();
-    run_chapter<ParallelChapter>(bench, s.inputs);
+    run_chapter(bench, resistance_in_parallel_chapter, s.inputs);
     const ScreenText shown = bench.rig.snapshot(0);
     EXPECT_EQ(shown.text(5, 5, static_cast<int>(std::string(c.first_line).size())), c.first_line);
     EXPECT_EQ(shown.text(14, 14, 12), "DATA SUMMARY");
@@ -146,7 +143,7 @@ TEST(ParallelChapter, ItMakesSenseGoesStraightToTheSummary) {
   Script s;
   s + to_makes_sense("50", "25") + Snapshot() + pick(1) + Snapshot() + kContinue + Snapshot() + kContinue + Snapshot() +
       kContinue;
-  run_chapter<ParallelChapter>(bench, s.inputs);
+  run_chapter(bench, resistance_in_parallel_chapter, s.inputs);
   EXPECT_EQ(bench.rig.snapshot(0).row(1).substr(0, 21), "Does this make sense?");
   EXPECT_EQ(bench.rig.snapshot(1).text(5, 5, 13), "Okay, then...");
   EXPECT_EQ(bench.rig.snapshot(2).text(3, 16, 9), " SUMMARY ");
@@ -177,7 +174,7 @@ TEST(ParallelChapter, TheTubeEndExercise) {
     s + to_makes_sense("50", "25") + pick(2) + kContinue + kContinue + kContinue + kContinue + pick(3) + Snapshot() +
         kContinue + c.click + Snapshot() + kContinue + kContinue + Snapshot() + pick(c.divider_answer) + Snapshot() +
         kContinue + kContinue + kContinue + Snapshot() + kContinue;
-    run_chapter<ParallelChapter>(bench, s.inputs);
+    run_chapter(bench, resistance_in_parallel_chapter, s.inputs);
     const ScreenText ends = bench.rig.snapshot(0);
     EXPECT_EQ(ends.text(4, 4, 15), "The ends of two");
     EXPECT_EQ(ends.screen.point(260, 40), 7);

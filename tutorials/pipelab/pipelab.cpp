@@ -9,9 +9,7 @@
 namespace pipelab {
 
 Pipelab::Pipelab(platform::Machine& machine)
-    : machine_(machine),
-      kit_(machine, kAnswers, tutorials::EscapeRule::kLeavesForMenu),
-      lab_{machine, kit_, registers_} {}
+    : machine_(machine), kit_(machine, kAnswers, tutorials::EscapeRule::kLeavesForMenu) {}
 
 void Pipelab::main() {
   machine_.toolkit.init_menus();
@@ -23,14 +21,14 @@ void Pipelab::main() {
   for (;;) {
     kit_.box_coords = {2, 3, 12, 37};
     topic_choice_ = kit_.ask(Picker::kTopics, {topic_names_[1], topic_names_[2], topic_names_[3], topic_names_[4]});
-    const int topic = static_cast<int>(topic_choice_);
+    const auto topic = static_cast<std::size_t>(topic_choice_);
     // Every visit is marked again, so a topic taken twice shows "* * ".
-    topic_names_[static_cast<std::size_t>(topic)] = "* " + topic_names_[static_cast<std::size_t>(topic)];
-    switch (topic) {
-      case kFlowThroughPipes: FlowChapter(lab_).run(); break;
-      case kResistanceInSeries: SeriesChapter(lab_).run(); break;
-      case kResistanceInParallel: ParallelChapter(lab_).run(); break;
-      default: limitations_of_our_model();
+    topic_names_[topic] = "* " + topic_names_[topic];
+    switch (static_cast<Topic>(topic)) {
+      case Topic::kFlowThroughPipes: flow_through_pipes_chapter(machine_, kit_); break;
+      case Topic::kResistanceInSeries: resistance_in_series_chapter(machine_, kit_); break;
+      case Topic::kResistanceInParallel: resistance_in_parallel_chapter(machine_, kit_); break;
+      case Topic::kLimitations: limitations_of_our_model(); break;
     }
   }
 }

@@ -4,6 +4,10 @@
 // in any order, as often as the student likes, and the fourth topic hands
 // over to "tubelab" (distensible tubes) by a chained run. ESC at any
 // "<CONTINUE>" goes back to the menu.
+//
+// The topics menu is the program's own loop, not a script: every visit puts
+// another "* " in front of the topic's name, and only the fourth topic
+// leaves it.
 #pragma once
 
 #include <array>
@@ -13,14 +17,14 @@
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "tutorials/common/page_kit.h"
-#include "tutorials/pipelab/lab.h"
 
 namespace pipelab {
 
 inline constexpr std::array<std::string_view, 4> kTopicNames = {"Flow through pipes", "Resistance in series",
                                                                 "Resistance in parallel", "Limitations of our model"};
 
-enum Topic { kFlowThroughPipes = 1, kResistanceInSeries, kResistanceInParallel, kLimitations };
+// The topics, as the menu's items are numbered.
+enum class Topic { kFlowThroughPipes = 1, kResistanceInSeries, kResistanceInParallel, kLimitations };
 
 class Pipelab : public platform::Program {
  public:
@@ -32,8 +36,6 @@ class Pipelab : public platform::Program {
 
   platform::Machine& machine_;
   tutorials::PageKit kit_;
-  platform::Registers registers_{};
-  Lab lab_;
   std::array<std::string, 5> topic_names_{};  // 1-based
   float topic_choice_ = 0;
 };

@@ -45,60 +45,51 @@ TEST(SeriesRules, PressureWarnings) {
 TEST(SeriesRules, TheTypedAnswerIsClassified) {
   struct Case {
     const char* typed;
-    float answer_class;
+    Named named;
     const char* processed;
   };
   const Case cases[] = {
-      {"resistance", -1, "RESISTANCE"},
-      {"The resistance", -1, "RESISTANCE"},
-      {"RESIST", -1, "RESIST"},
-      {"resis", 0, "RESIS"},  // fewer than six characters
-      {"conductance", -2, "CONDUCTANCE"},
-      {"impedance", -1, "IMPEDANCE"},
-      {"increased", 0, "INCREASED"},  // N, C and R add to 227
-      {"flow", 0, "FLOW"},
-      {"the flow", 0, "FLOW"},
+      {"resistance", Named::kResistance, "RESISTANCE"},
+      {"The resistance", Named::kResistance, "RESISTANCE"},
+      {"RESIST", Named::kResistance, "RESIST"},
+      {"resis", Named::kNothing, "RESIS"},  // fewer than six characters
+      {"conductance", Named::kConductance, "CONDUCTANCE"},
+      {"impedance", Named::kResistance, "IMPEDANCE"},
+      {"increased", Named::kNothing, "INCREASED"},  // N, C and R add to 227
+      {"flow", Named::kNothing, "FLOW"},
+      {"the flow", Named::kNothing, "FLOW"},
       // Only a leading "THE " goes; one further on is part of the answer.
-      {"resistance of the pipe", -1, "RESISTANCE OF THE PIPE"},
-      {"rstxyz", 0, "RSTXYZ"},  // R, S and T count once each: 249
-      {"c-n-d-", 0, "C-N-D-"},  // punctuation is added too
-      {"i am not sure", 0, "I AM NOT SURE"},
+      {"resistance of the pipe", Named::kResistance, "RESISTANCE OF THE PIPE"},
+      {"rstxyz", Named::kNothing, "RSTXYZ"},  // R, S and T count once each: 249
+      {"c-n-d-", Named::kNothing, "C-N-D-"},  // punctuation is added too
+      {"i am not sure", Named::kNothing, "I AM NOT SURE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    std::string text = c.typed;
-    EXPECT_EQ(classify_change_answer(text), c.answer_class);
-    EXPECT_EQ(text, c.processed);
+    const ClassifiedAnswer answer = classify_change_answer(c.typed);
+    EXPECT_EQ(answer.named, c.named);
+    EXPECT_EQ(answer.text, c.processed);
   }
 }
 
-SeriesFacts answered(float answer_class, float tries, std::string text = "") {
+SeriesFacts answered(Named named, int tries, std::string text = "") {
   SeriesFacts f;
-  f.answer_class = answer_class;
+  f.answer = {named, std::move(text)};
   f.tries = tries;
-  f.answer_text = std::move(text);
   return f;
 }
 
+constexpr dialogs::BoxCoords kBox{3, 3, 10, 37};
+
+// For a step and what was answered, the pages shown until the student is
+// asked again, how the first begins, and the step that asks.
 TEST(SeriesRules, WhatFollowsEachAnswer) {
-  struct Rule {
-    const char* name;
-    S step;
-    SeriesFacts facts;
-    S next;
-    std::size_t pages;
-    const char* first_page;
-  };
   SeriesFacts refused_inlet;
-  refused_inlet.entries.value = 0;
+  refused_inlet.entries.typed = 0;
   SeriesFacts short_time;
   short_time.entries.collection_time = 4;
   SeriesFacts time_taken;
   time_taken.entries.collection_time = 5;
-  SeriesFacts fallback_no;
-  fallback_no.answer = 2;
-  SeriesFacts fallback_yes;
-  fallback_yes.answer = 1;
   SeriesFacts ratio_two;
   ratio_two.ratio = 2;
   SeriesFacts ratio_three;
@@ -107,37 +98,41 @@ TEST(SeriesRules, WhatFollowsEachAnswer) {
   second_two.second_ratio = 2;
   SeriesFacts second_four = ratio_three;
   second_four.second_ratio = 4;
-  const Rule rules[] = {
-      {"a refused inlet: a warning, then again", S::kInlet, refused_inlet, S::kInlet, 1, "If we're going"},
-      {"a short time: a warning, then again", S::kTime, short_time, S::kTime, 1, "That's a bit short"},
-      {"a time taken", S::kTime, time_taken, S::kOneTubeRun, 0, ""},
-      {"resistance understood", S::kChangeAnswer, answered(-1, 0), S::kRecognised, 0, ""},
-      {"conductance understood", S::kChangeAnswer, answered(-2, 2), S::kRecognised, 0, ""},
-      {"flow alone", S::kChangeAnswer, answered(0, 1, "FLOW"), S::kChangeAnswer, 1, "Yes, the flow changed"},
-      {"not understood", S::kChangeAnswer, answered(0, 2, "XYZ"), S::kChangeAnswer, 1, "I'm sorry"},
-      {"not understood a third time", S::kChangeAnswer, answered(0, 3, "FLOW"), S::kFallback, 0, ""},
-      {"resistance: two pages", S::kRecognised, answered(-1, 0), S::kRatio, 2, "That's right!||"},
-      {"conductance: three pages", S::kRecognised, answered(-2, 0), S::kRatio, 3, "That's right!||"},
-      {"the driving pressure unchanged", S::kFallback, fallback_no, S::kRatio, 2, "That's right!||"},
-      {"the driving pressure changed", S::kFallback, fallback_yes, S::kRatio, 3, "But we kept the pressures"},
-      {"twice the resistance", S::kRatio, ratio_two, S::kThreeTimes, 0, ""},
-      {"another ratio: the hint", S::kRatio, ratio_three, S::kRatioAgain, 1, "Look at the flows"},
-      {"twice at the second try", S::kRatioAgain, second_two, S::kThreeTimes, 0, ""},
-      {"wrong again: the explanation", S::kRatioAgain, second_four, S::kThreeTimes, 1, "No...If we only got half"},
-      {"right at once", S::kThreeTimes, ratio_two, S::kSummary, 1, "Right!||And if we add"},
-      {"right at the second try", S::kThreeTimes, second_two, S::kSummary, 1, "Good!||And if we add"},
-      {"never right", S::kThreeTimes, second_four, S::kSummary, 1, "And if we add"},
-      {"the summary ends it", S::kSummary, {}, S::kDone, 2, "So, if we add RESISTANCES in SERIES"},
+  constexpr float kRefused = item(Acceptance::kRefused);
+  constexpr float kResistance = item(Named::kResistance);
+  constexpr float kConductance = item(Named::kConductance);
+  constexpr float kNothing = item(Named::kNothing);
+  const WalkCase<S, SeriesFacts> rules[] = {
+      {"a refused inlet: a warning, then again", S::kInlet, kRefused, refused_inlet, S::kInlet, "If we're going", 1},
+      {"a short time: a warning, then again", S::kTime, kRefused, short_time, S::kTime, "That's a bit short", 1},
+      {"a time taken", S::kTime, item(Acceptance::kAccepted), time_taken, S::kOneTubeRun, "", 0},
+      {"resistance understood", S::kChangeAnswer, kResistance, answered(Named::kResistance, 0), S::kRatio,
+       "That's right!||", 2},
+      {"conductance understood", S::kChangeAnswer, kConductance, answered(Named::kConductance, 2), S::kRatio,
+       "That's right!||", 3},
+      {"flow alone", S::kChangeAnswer, kNothing, answered(Named::kNothing, 1, "FLOW"), S::kChangeAnswer,
+       "Yes, the flow changed", 1},
+      {"not understood", S::kChangeAnswer, kNothing, answered(Named::kNothing, 2, "XYZ"), S::kChangeAnswer, "I'm sorry",
+       1},
+      {"not understood a third time", S::kChangeAnswer, kNothing, answered(Named::kNothing, 3, "FLOW"),
+       S::kPressureChanged, "I'm not too bright", 1},
+      {"resistance: two pages", S::kThatsRight, 0, answered(Named::kResistance, 0), S::kRatio, "That's right!||", 2},
+      {"conductance: three pages", S::kThatsRight, 0, answered(Named::kConductance, 0), S::kRatio, "That's right!||",
+       3},
+      {"the driving pressure unchanged", S::kPressureChanged, item(Reply::kNo), answered(Named::kNothing, 3), S::kRatio,
+       "That's right!||", 2},
+      {"the driving pressure changed", S::kPressureChanged, item(Reply::kYes), answered(Named::kNothing, 3), S::kRatio,
+       "But we kept the pressures", 3},
+      {"twice the resistance", S::kRatio, 2, ratio_two, S::kDone, "Right!||And if we add", 3},
+      {"another ratio: the hint", S::kRatio, 3, ratio_three, S::kRatioAgain, "Look at the flows", 1},
+      {"twice at the second try", S::kRatioAgain, 2, second_two, S::kDone, "Good!||And if we add", 3},
+      {"wrong again: the explanation", S::kRatioAgain, 4, second_four, S::kDone, "No...If we only got half", 4},
+      {"right at once", S::kThreeTimes, 0, ratio_two, S::kDone, "Right!||And if we add", 3},
+      {"right at the second try", S::kThreeTimes, 0, second_two, S::kDone, "Good!||And if we add", 3},
+      {"never right", S::kThreeTimes, 0, second_four, S::kDone, "And if we add", 3},
+      {"the summary ends it", S::kSummary, 0, {}, S::kDone, "So, if we add RESISTANCES in SERIES", 2},
   };
-  for (const Rule& r : rules) {
-    SCOPED_TRACE(r.name);
-    const Branch<S> b = series_branch(r.step, r.facts);
-    EXPECT_EQ(b.next, r.next);
-    ASSERT_EQ(b.pages.size(), r.pages);
-    if (r.pages > 0) {
-      EXPECT_EQ(b.pages[0].text.rfind(r.first_page, 0), 0u) << b.pages[0].text;
-    }
-  }
+  expect_walks<S, SeriesFacts>(series_script(), rules, kBox);
 }
 
 // ------------------------------------------------------------ the runner
@@ -157,7 +152,7 @@ TEST(SeriesChapter, RefusedPressuresGetWarningBoxesInColourThirteen) {
   Script s;
   s + kContinue + kContinue + entry("0") + Snapshot() + kContinue + entry("80") + entry("150") + Snapshot() +
       kContinue + entry("0") + Snapshot();
-  run_chapter<SeriesChapter>(bench, s.inputs);
+  run_chapter(bench, resistance_in_series_chapter, s.inputs);
   const ScreenText zero = bench.rig.snapshot(0);
   EXPECT_EQ(zero.text(5, 5, 27), "If we're going to have flow");
   EXPECT_EQ(zero.colours(5, 5)->fg, 13);
@@ -179,7 +174,7 @@ TEST(SeriesChapter, TwoRunsAndTheirDataSummary) {
   s + kContinue + kContinue + entry("50") + entry("25") + entry("10") + kStartClick + kContinue + Snapshot();
   s + kContinue + kContinue + kContinue + kContinue + pick(1) + kContinue + kStartClick + kContinue + Snapshot() +
       kContinue + Snapshot();
-  run_chapter<SeriesChapter>(bench, s.inputs);
+  run_chapter(bench, resistance_in_series_chapter, s.inputs);
   const ScreenText first = bench.rig.snapshot(0);
   EXPECT_EQ(first.text(5, 5, 7), "Okay...");
   EXPECT_EQ(first.text(7, 5, 26), "With a driving pressure of");
@@ -204,7 +199,7 @@ TEST(SeriesChapter, ThreeAnswersNotUnderstoodLeadToTheQuestionForGood) {
   Script s;
   s + to_change_answer(2) + entry("xyz") + Snapshot() + kContinue + entry("The flow") + Snapshot() + kContinue +
       entry("resis") + Snapshot() + kContinue + Snapshot() + pick(1) + kContinue + kContinue + kContinue + Snapshot();
-  run_chapter<SeriesChapter>(bench, s.inputs);
+  run_chapter(bench, resistance_in_series_chapter, s.inputs);
   EXPECT_EQ(bench.rig.snapshot(0).text(5, 5, 30), "I'm sorry, I didn't understand");
   EXPECT_EQ(bench.rig.snapshot(1).text(5, 5, 24), "Yes, the flow changed...");
   EXPECT_EQ(bench.rig.snapshot(2).text(5, 5, 22), "I'm not too bright ...");
@@ -231,7 +226,7 @@ TEST(SeriesChapter, TheRatioOfTheResistances) {
       if (std::string(c.second) != "2") s + kContinue;
     }
     s + Snapshot();
-    run_chapter<SeriesChapter>(bench, s.inputs);
+    run_chapter(bench, resistance_in_series_chapter, s.inputs);
     const ScreenText asked = bench.rig.snapshot(0);
     EXPECT_EQ(asked.row(4).substr(0, 36), "R with 2 pipes =  ?  X R with 1 pipe");
     if (*c.second != 0) {
@@ -249,7 +244,7 @@ TEST(SeriesChapter, TheSummaryClosesTheChapter) {
   Script s;
   s + to_change_answer(3) + entry("conductance") + kContinue + kContinue + kContinue + entry("2") + kContinue +
       Snapshot() + kContinue + Snapshot() + kContinue;
-  run_chapter<SeriesChapter>(bench, s.inputs);
+  run_chapter(bench, resistance_in_series_chapter, s.inputs);
   EXPECT_EQ(bench.rig.snapshot(0).text(3, 16, 9), " SUMMARY ");
   EXPECT_EQ(bench.rig.snapshot(1).text(3, 12, 17), "TAKE HOME MESSAGE");
   EXPECT_EQ(bench.rig.snapshot(1).text(7, 5, 31), "Rtotal = R1 + R2 + R3 + R4 +...");

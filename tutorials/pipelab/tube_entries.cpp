@@ -13,10 +13,6 @@ constexpr std::string_view kSuck =
 
 }  // namespace
 
-const std::string_view kShortTimeWarning =
-    "That's a bit short ... I'm afraid we'll have too much error in our measurement.|| Try collecting for at least "
-    "5 seconds.";
-
 std::optional<std::string_view> inlet_warning(float inlet) {
   if (inlet > 100) return kHighest;
   if (inlet == 0) return "If we're going to have flow, the inlet pressure must be higher than 0 mmHg.";
@@ -32,58 +28,6 @@ std::optional<std::string_view> outlet_warning(float outlet, float inlet) {
   }
   if (outlet < 0) warning = kSuck;
   return warning;
-}
-
-namespace {
-
-float ask_pressure(Lab& lab, std::string_view question) {
-  blank_continue_label(lab.screen());
-  lab.kit.box_only(question);
-  const float value = read_single_at(lab, 7, 11);
-  lab.kit.erase_last_box();
-  return value;
-}
-
-}  // namespace
-
-void take_entry(Lab& lab, Entry entry, Entries& e) {
-  switch (entry) {
-    case Entry::kInlet:
-      e.value = ask_pressure(lab, "How many mmHg of pressure should we apply to the INLET end of the pipe?");
-      if (inlet_warning(e.value)) return;
-      e.inlet = e.value;
-      e.inlet_text = plain_text(e.value);
-      print_pressure_labels(lab.screen(), "Inlet", e.inlet_text, 3, 3);
-      return;
-    case Entry::kOutlet:
-      e.value = ask_pressure(lab, "How many mmHg of pressure should we apply to the OUTLET end of the pipe?");
-      if (outlet_warning(e.value, e.inlet)) return;
-      e.outlet = e.value;
-      e.outlet_text = plain_text(e.value);
-      print_pressure_labels(lab.screen(), "Outlet", e.outlet_text, 16, 16);
-      return;
-    case Entry::kTime:
-      lab.screen().fill_box(0, 1, 320, 80, 0);
-      lab.kit.box_only("For how many seconds should we collect the flow?");
-      e.collection_time = read_whole_at(lab, 6, 23);
-      if (e.collection_time < kShortestTime) lab.kit.erase_last_box();
-      return;
-  }
-}
-
-std::optional<Page> entry_refusal(Entry entry, const Entries& e) {
-  std::optional<std::string_view> warning;
-  tutorials::ContinueMode mode = kEraseBox;
-  switch (entry) {
-    case Entry::kInlet: warning = inlet_warning(e.value); break;
-    case Entry::kOutlet: warning = outlet_warning(e.value, e.inlet); break;
-    case Entry::kTime:
-      if (e.collection_time < kShortestTime) warning = kShortTimeWarning;
-      mode = kEraseLabel;
-      break;
-  }
-  if (!warning) return std::nullopt;
-  return Page{std::string(*warning), mode, true};
 }
 
 void print_pressure_labels(platform::Screen& screen, std::string_view name, std::string_view text, int column,
