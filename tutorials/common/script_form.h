@@ -118,13 +118,16 @@ struct Pages {
   std::span<const Page<Facts>> (*chosen)(const Facts&);
 };
 
+// The items a question sets, 1 to 9; an item not named keeps its last text.
+using Items = std::array<std::optional<std::string_view>, 9>;
+
 // The question picker of `kind`. An item or the question not named keeps
 // what it was. `keep`: where in the facts the answer is also kept.
 template <typename Facts>
 struct Ask {
   dialogs::Kind kind;
   std::optional<std::string_view> question = std::nullopt;
-  std::array<std::optional<std::string_view>, 9> items = {};
+  Items items = {};
   float Facts::*keep = nullptr;
 };
 

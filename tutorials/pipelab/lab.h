@@ -57,8 +57,7 @@ using tutorials::wipe_to;
 // ---------------------------------------------------------------- answers
 using tutorials::item;
 
-// The items a question sets (those not named keep their text).
-using Items = std::array<std::optional<std::string_view>, 9>;
+using tutorials::Items;
 
 // "Yes", "No", "I don't know": the items of most of the chapters' questions.
 enum class Reply : std::uint8_t { kYes = 1, kNo = 2, kDontKnow = 3 };

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
+#include "tutorials/common/script_form.h"
+
 namespace sievelab {
 
-// A picker's items as a question row names them; an item not named keeps
-// the text it had.
-using Items = std::array<std::optional<std::string_view>, 9>;
+using tutorials::Items;
 
 // "Will they change significantly?", "Did the hydrostatic pressure
 // change?", the particle-size question, and with a blank fourth item "Does

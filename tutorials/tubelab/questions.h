@@ -8,10 +8,11 @@
 #include <optional>
 #include <string_view>
 
+#include "tutorials/common/script_form.h"
+
 namespace tubelab {
 
-// The items a question sets; an item not named keeps its last text.
-using Items = std::array<std::optional<std::string_view>, 9>;
+using tutorials::Items;
 
 // "Do the tubes have the same diameter?"
 enum class SameDiameter { kYes = 1, kNo, kDontKnow };
