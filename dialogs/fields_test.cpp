@@ -9,7 +9,7 @@
 namespace dialogs {
 namespace {
 
-using namespace testing_rig;
+using namespace dialog_rig;
 
 enum class Field { kNumber, kWithMinus, kNonzero };
 

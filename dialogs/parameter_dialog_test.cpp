@@ -10,7 +10,7 @@
 namespace dialogs {
 namespace {
 
-using namespace testing_rig;
+using namespace dialog_rig;
 
 // A program's inputs: a pressure with its messages below its hint, a level
 // with a question of two rows whose 0 is refused, and an activity tested as

@@ -9,8 +9,8 @@
 namespace dialogs {
 namespace {
 
-using testing_rig::Input;
-using testing_rig::Rig;
+using dialog_rig::Input;
+using dialog_rig::Rig;
 
 // A picker table of the test's own: the options menu of the nephron
 // programs, kind 1, five items in the window (3,3)-(20,38).
@@ -34,7 +34,7 @@ struct PickerCase {
 };
 
 TEST(ChoosePicker, SelectionRules) {
-  using namespace testing_rig;
+  using namespace dialog_rig;
   const std::vector<PickerCase> cases = {
       {"Enter first returns 1", {Key(kEnter)}, 1},
       {"Down Down Enter returns 3", {Key(kDown), Key(kDown), Key(kEnter)}, 3},
@@ -73,7 +73,7 @@ TEST(ChoosePicker, SelectionRules) {
 }
 
 TEST(ChoosePicker, WorksFromTheKeyboardWithoutAMouse) {
-  using namespace testing_rig;
+  using namespace dialog_rig;
   Rig rig(/*mouse=*/false);
   rig.script({Key(kDown), Key(kDown), Key(kDown), Key(kEnter)});
   ItemTexts items = five_items();
@@ -83,7 +83,7 @@ TEST(ChoosePicker, WorksFromTheKeyboardWithoutAMouse) {
 }
 
 TEST(ChoosePicker, DrawsFrameTitleItemsAndMarker) {
-  using namespace testing_rig;
+  using namespace dialog_rig;
   Rig rig;
   rig.script({Key(kDown), Key(kEnter)});
   ItemTexts items = five_items();

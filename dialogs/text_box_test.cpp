@@ -9,7 +9,7 @@
 namespace dialogs {
 namespace {
 
-using testing_rig::Rig;
+using dialog_rig::Rig;
 
 constexpr BoxCoords kBox{3, 3, 15, 35};  // width 31
 

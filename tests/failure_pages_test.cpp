@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 // The page of each code, row by row from row 3, column 6.
 std::vector<std::string> page_lines(int code) {

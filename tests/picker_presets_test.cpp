@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 using dialogs::ItemTexts;
 
 TEST(PickerPresets, SetPickersListTheSetNames) {

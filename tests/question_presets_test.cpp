@@ -16,7 +16,7 @@
 namespace tutorials {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 dialogs::ItemTexts items_of(std::vector<std::string> texts) {
   dialogs::ItemTexts items{};

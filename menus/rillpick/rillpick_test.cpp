@@ -12,7 +12,7 @@
 namespace rillpick {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 std::optional<platform::HandOver> run_main(Rig& rig) {
   Rillpick program(rig.machine());

@@ -11,7 +11,7 @@
 namespace salutor {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 // How a run of the start program ended: the hand-over it asked for, or none
 // when the script ran out while it waited.

@@ -13,7 +13,7 @@
 namespace waypick {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 struct Outcome {
   std::optional<platform::HandOver> handover;

@@ -13,7 +13,7 @@
 namespace earlysim {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 class EarlysimScreensTest : public ::testing::Test {
  protected:

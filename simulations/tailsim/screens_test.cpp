@@ -12,7 +12,7 @@
 namespace tailsim {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 // ------------------------------------------------------------ the bar
 

@@ -15,7 +15,7 @@
 namespace tailsim {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 using ScriptedTailsim = ModelReplaced<Tailsim, TailsimModel>;
 

@@ -11,7 +11,7 @@
 
 namespace tuftsim::testing {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 using ScriptedTuftsim = ModelReplaced<Tuftsim, TuftsimModel>;
 

@@ -9,7 +9,7 @@
 namespace wholesim {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 float input_value(WholesimModel& m, int which) {
   switch (which) {

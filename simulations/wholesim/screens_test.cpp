@@ -12,14 +12,14 @@
 namespace wholesim {
 namespace {
 
-using dialogs::testing_rig::Click;
-using dialogs::testing_rig::Input;
-using dialogs::testing_rig::kDown;
-using dialogs::testing_rig::kEnter;
-using dialogs::testing_rig::Key;
-using dialogs::testing_rig::pick;
-using dialogs::testing_rig::Rig;
-using dialogs::testing_rig::Snapshot;
+using dialog_rig::Click;
+using dialog_rig::Input;
+using dialog_rig::kDown;
+using dialog_rig::kEnter;
+using dialog_rig::Key;
+using dialog_rig::pick;
+using dialog_rig::Rig;
+using dialog_rig::Snapshot;
 using testing::screen_matches;
 using testing::screen_text;
 

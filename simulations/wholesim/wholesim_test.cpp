@@ -12,7 +12,7 @@
 namespace wholesim {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 using ScriptedWholesim = ModelReplaced<Wholesim, WholesimModel>;
 

@@ -17,7 +17,7 @@
 #include "platform/readback.h"
 #include "platform/screen.h"
 
-namespace dialogs::testing_rig {
+namespace dialog_rig {
 
 // The keys as the scripts type them (platform/keys.h spells them).
 inline const std::string kEnter{platform::keys::kEnter};
@@ -213,4 +213,4 @@ class ModelReplaced : public Program {
   }
 };
 
-}  // namespace dialogs::testing_rig
+}  // namespace dialog_rig

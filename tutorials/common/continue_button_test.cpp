@@ -11,7 +11,7 @@
 namespace tutorials {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 // The pixel of a mouse position given in 80-column units and a text row.
 int pixel_x(int mouse_column) { return 4 * (mouse_column - 1); }

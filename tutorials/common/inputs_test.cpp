@@ -9,7 +9,7 @@
 namespace tutorials {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 struct Clicked {
   float hit = -1;

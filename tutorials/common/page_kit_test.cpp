@@ -9,7 +9,7 @@
 namespace tutorials {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 // A question kind of the test's own: five items on a cleared screen, the
 // question at (1, 1).

@@ -13,7 +13,7 @@
 namespace tutorials {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 enum class S { kWelcome, kQuestion, kRight, kWrong, kWeigh, kTooLight, kPoint, kDraw, kPour, kCount, kAgain, kEnd };
 
@@ -148,9 +148,9 @@ TEST(ScriptForm, TheRunnerClearsDrawsAsksAndWaits) {
   Rig rig;
   PageKit kit(rig.machine(), kQuestions, EscapeRule::kLeavesForMenu);
   Stage<Facts> stage{rig.machine(), kit};
-  dialogs::testing_rig::Script inputs;
+  dialog_rig::Script inputs;
   inputs + Snapshot() + Key(" ") + Snapshot() + pick(2) + Snapshot() + Key(" ") + Snapshot() + Key(" ") + entry("90") +
-      Snapshot() + Key(" ") + entry("100") + Snapshot() + dialogs::testing_rig::Click(2, 5);
+      Snapshot() + Key(" ") + entry("100") + Snapshot() + dialog_rig::Click(2, 5);
   rig.script(inputs.inputs);
   run_script(kScript, stage, S::kWelcome);
 

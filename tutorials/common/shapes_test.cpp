@@ -13,7 +13,7 @@
 namespace tutorials {
 namespace {
 
-using dialogs::testing_rig::Rig;
+using dialog_rig::Rig;
 using picture_fixture::pixel_map;
 
 TEST(Shapes, EachKindAsItIsDrawn) {

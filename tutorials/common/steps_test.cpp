@@ -6,7 +6,7 @@
 namespace tutorials {
 namespace {
 
-using dialogs::testing_rig::Rig;
+using dialog_rig::Rig;
 
 // Virtual seconds a wait takes on the headless clock, which moves 0.01 s per
 // idle step.

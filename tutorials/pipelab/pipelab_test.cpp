@@ -12,7 +12,7 @@ using namespace testing;
 platform::HandOver run_to_handover(Rig& rig, const std::vector<Input>& inputs) {
   rig.script(inputs);
   Pipelab program(rig.machine());
-  return dialogs::testing_rig::run_to_handover(program);
+  return dialog_rig::run_to_handover(program);
 }
 
 TEST(Pipelab, TopicsAreMarkedAtEveryVisitAndTheFourthChainsToTubelab) {

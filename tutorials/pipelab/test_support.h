@@ -20,7 +20,7 @@
 
 namespace pipelab::testing {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 struct Bench {
   explicit Bench(bool mouse = true) : rig(mouse) {}

@@ -13,7 +13,7 @@
 namespace sievelab {
 namespace {
 
-using dialogs::testing_rig::Rig;
+using dialog_rig::Rig;
 using picture_fixture::page_matches_png;
 using picture_fixture::pixel_map;
 

@@ -12,7 +12,7 @@
 
 namespace sievelab::testing {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 // A click on the left half of the drawing.
 inline const Input kLeftSide = Click(5, 5);

@@ -12,7 +12,7 @@
 namespace tubelab {
 namespace {
 
-using dialogs::testing_rig::Rig;
+using dialog_rig::Rig;
 using picture_fixture::page_matches_png;
 using picture_fixture::pixel_map;
 

@@ -15,7 +15,7 @@
 namespace tubelab {
 namespace {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 std::optional<platform::HandOver> run(Rig& rig) {
   Tubelab program(rig.machine());

@@ -15,7 +15,7 @@
 
 namespace valvelab::testing {
 
-using namespace dialogs::testing_rig;
+using namespace dialog_rig;
 
 // The answers along the road; the defaults make the shortest road.
 struct Road {

@@ -12,7 +12,7 @@
 namespace valvelab {
 namespace {
 
-using dialogs::testing_rig::Rig;
+using dialog_rig::Rig;
 
 constexpr int kProtein = 14;
 // The top water rows before the valve opens: the left leg's, and the right
