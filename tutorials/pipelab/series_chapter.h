@@ -100,6 +100,8 @@ using SeriesScript = tutorials::Script<SeriesStep, SeriesFacts>;
 // The rows before the entries and after them.
 std::span<const SeriesRow> series_opening_rows();
 std::span<const SeriesRow> series_rows_after_entries();
+// The values the pages name, filled in for their markers (series_rows.cpp).
+std::string series_fill_in(std::string_view text, const SeriesFacts& facts);
 SeriesScript series_script();
 // Runs the chapter from its first page, with fresh facts.
 void resistance_in_series_chapter(platform::Machine& machine, tutorials::PageKit& kit);

@@ -5,9 +5,6 @@
 
 namespace pipelab {
 
-// The pages name the facts' values (series_rows.cpp).
-std::string series_fill_in(std::string_view text, const SeriesFacts& facts);
-
 namespace {
 
 using S = SeriesStep;
