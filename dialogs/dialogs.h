@@ -129,6 +129,8 @@ bool previous_continue_bar(platform::Machine& machine);
 // ---------------------------------------------------------------- failure page
 // The page of a failed model run's code, from row 3 at column 6 inside a
 // double frame, closed by the continue prompt (which clears the screen).
+// The code is the model's own single, taken to the nearest page (1 to 6);
+// any other code shows the frame alone.
 void show_failure_page(platform::Machine& machine, float failure_code);
 
 // ---------------------------------------------------------------- number fields
