@@ -28,6 +28,17 @@ struct Kind {
   int number;
 };
 
+// The row of `kind` in a program's table (any rows with a `kind`); a kind
+// the table has no row for is run-time error 5, named for the routine
+// that asked for it.
+template <class Preset>
+const Preset& preset_of(std::span<const Preset> presets, Kind kind, std::string_view routine) {
+  for (const Preset& preset : presets) {
+    if (preset.kind.number == kind.number) return preset;
+  }
+  throw platform::RunError{5, std::string(routine) + ": no picker of kind " + std::to_string(kind.number)};
+}
+
 // ---------------------------------------------------------------- option picker
 struct PickerPreset {
   Kind kind;
