@@ -83,6 +83,9 @@ struct ClassifiedAnswer {
   std::string text;
 };
 
+// The right ratio of the two resistances: twice that of one pipe.
+inline constexpr float kTwice = 2;
+
 // What the steps keep and the rules read.
 struct SeriesFacts {
   TubeEntries entries;

@@ -118,8 +118,8 @@ constexpr Page kRightAtOnce[] = {{.text = "Right!||", .tail = kThirdPipe}};
 constexpr Page kRightAtTheSecondTry[] = {{.text = "Good!||", .tail = kThirdPipe}};
 constexpr Page kNeverRight[] = {{.text = kThirdPipe}};
 std::span<const Page> three_times(const F& f) {
-  if (f.ratio == 2) return kRightAtOnce;
-  if (f.second_ratio == 2) return kRightAtTheSecondTry;
+  if (f.ratio == kTwice) return kRightAtOnce;
+  if (f.second_ratio == kTwice) return kRightAtTheSecondTry;
   return kNeverRight;
 }
 

@@ -14,9 +14,6 @@ bool third_try(const F& f) { return f.tries >= 3; }
 bool said_flow(const F& f) { return f.answer.text == "FLOW"; }
 bool said_conductance(const F& f) { return f.answer.named == Named::kConductance; }
 
-// The resistance is twice that of one pipe.
-constexpr float kTwice = 2;
-
 // The first rule that holds wins.
 // clang-format off
 constexpr tutorials::Rule<S, F> kOwnRules[] = {
