@@ -28,6 +28,17 @@ struct Kind {
   int number;
 };
 
+// The row of `kind` in a program's table (any rows with a `kind`); a kind
+// the table has no row for is run-time error 5, named for the routine
+// that asked for it.
+template <class Preset>
+const Preset& preset_of(std::span<const Preset> presets, Kind kind, std::string_view routine) {
+  for (const Preset& preset : presets) {
+    if (preset.kind.number == kind.number) return preset;
+  }
+  throw platform::RunError{5, std::string(routine) + ": no picker of kind " + std::to_string(kind.number)};
+}
+
 // ---------------------------------------------------------------- option picker
 struct PickerPreset {
   Kind kind;
@@ -129,6 +140,8 @@ bool previous_continue_bar(platform::Machine& machine);
 // ---------------------------------------------------------------- failure page
 // The page of a failed model run's code, from row 3 at column 6 inside a
 // double frame, closed by the continue prompt (which clears the screen).
+// The code is the model's own single, taken to the nearest page (1 to 6);
+// any other code shows the frame alone.
 void show_failure_page(platform::Machine& machine, float failure_code);
 
 // ---------------------------------------------------------------- number fields

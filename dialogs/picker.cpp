@@ -10,13 +10,6 @@
 namespace dialogs {
 namespace {
 
-const PickerPreset& find_preset(const PickerTable& table, Kind kind) {
-  for (const PickerPreset& preset : table.presets) {
-    if (preset.kind.number == kind.number) return preset;
-  }
-  throw platform::RunError{5, "choose_option: no picker of kind " + std::to_string(kind.number)};
-}
-
 // One input of the selection loop: a key, or the screen row at which the
 // left button went down (taken once it is released).
 struct PickerInput {
@@ -76,7 +69,7 @@ void choose_option(platform::Machine& machine, float& choice, Kind kind, const P
   toolkit.show_mouse();
   screen.locate(1, 1);
 
-  const PickerPreset& preset = find_preset(table, kind);
+  const PickerPreset& preset = preset_of(table.presets, kind, "choose_option");
   const int rows = preset.rows;
   if (preset.from_set_names) {
     for (int k = 1; k <= rows; ++k) item_text[k] = data_set_names[k];

@@ -38,6 +38,9 @@ constexpr std::string_view kChoosingStep2 =
 
 constexpr std::string_view kPressAnyKey = "(Press any key to continue)";
 
+// The practice menu's last item, which ends the practice.
+constexpr int kContinueToProgramMenu = 5;
+
 }  // namespace
 
 Salutor::Salutor(platform::Machine& machine) : machine_(machine) {}
@@ -108,10 +111,10 @@ void Salutor::practice_menu_options(float& chosen_item, Picker& kind) {
   item_text_[2] = "Option 2";
   item_text_[3] = "Option 3";
   item_text_[4] = "Option 4";
-  item_text_[5] = "Continue to Program Menu";
+  item_text_[kContinueToProgramMenu] = "Continue to Program Menu";
   for (;;) {
     dialogs::choose_option(machine_, chosen_item, kind, kPickers, item_text_);
-    if (chosen_item == 5) return;
+    if (chosen_item == kContinueToProgramMenu) return;
     platform::Screen& screen = machine_.screen;
     screen.cls();
     practice_choice_text_ = "You have chosen Option " + platform::number_text(chosen_item);

@@ -49,7 +49,7 @@ class Bufsim : public run_cycle::Simulation {
   void show_introduction() override;
   void run_model();
   // which: 1 resets and asks all three inputs; 2 hemoglobin, 3 fixed acid, 4 PCO2.
-  void ask_parameters(float& which) override;
+  void ask_parameters(float which) override;
   void change_parameters();
   void save_data_set();
   void show_results() override;

@@ -26,7 +26,7 @@ void Bufsim::select_four_colour_screen() {
   screen.cls();
 }
 
-void Bufsim::ask_parameters(float& which) {
+void Bufsim::ask_parameters(float which) {
   select_four_colour_screen();
   const int w = platform::round_half_even(which);
   if (w == run_cycle::kAllInputs) {

@@ -22,7 +22,7 @@ class Earlysim : public run_cycle::NephronSimulation {
 
   // which: 1 resets and asks all four inputs; 2 pressure, 3 afferent
   // resistance, 4 efferent resistance, 5 rate of Na-H exchange.
-  void ask_parameters(float& which) override;
+  void ask_parameters(float which) override;
 
   EarlysimModel& model() { return model_; }
   Inputs& inputs() { return inputs_; }

@@ -49,7 +49,7 @@ const dialogs::InputRow<Earlysim> Earlysim::kInputs[] = {
 };
 // clang-format on
 
-void Earlysim::ask_parameters(float& which) {
+void Earlysim::ask_parameters(float which) {
   if (platform::round_half_even(which) == run_cycle::kAllInputs) {
     inputs_ = Inputs{};  // the four inputs and the sixth at 100
   }

@@ -66,7 +66,8 @@ struct Inputs {
   float sixth_input = 100;  // set by the first dialog, never asked, never shown
 };
 
-// The input rows of set 0, before the run.
+// The input rows of set 0, before the run. The feedback mode goes in as
+// the model keeps it, a single: it is a value of the set and nothing else.
 void store_inputs(datasets::DataSetTable& table, const Inputs& inputs, float feedback_mode);
 // The result rows of set 0, after a successful run.
 void store_results(datasets::DataSetTable& table, const EarlysimModel& model);

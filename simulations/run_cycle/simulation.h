@@ -29,7 +29,9 @@ class Simulation : public platform::Program {
   // The program's steps, in the order the cycle takes them.
   virtual void show_introduction() = 0;
   virtual void after_introduction() {}
-  virtual void ask_parameters(float& which) = 0;
+  // which: kAllInputs, or from 2 on one input alone; a single, as the change
+  // menu's item plus one gives it.
+  virtual void ask_parameters(float which) = 0;
   // One run of the model, with whatever the program shows of a failure;
   // true when the run succeeded and its results are kept.
   virtual bool run() = 0;

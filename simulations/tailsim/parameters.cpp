@@ -38,7 +38,7 @@ const dialogs::InputRow<Tailsim> Tailsim::kInputs[] = {
 };
 // clang-format on
 
-void Tailsim::ask_parameters(float& which) {
+void Tailsim::ask_parameters(float which) {
   if (platform::round_half_even(which) == run_cycle::kAllInputs) {
     model_.arterial_pressure = 100;
     model_.aldosterone_percent = 100;

@@ -21,7 +21,7 @@ class Tailsim : public run_cycle::NephronSimulation {
   ~Tailsim() override = default;
 
   // which: 1 resets and asks all three inputs; 2 pressure, 3 aldosterone, 4 ADH.
-  void ask_parameters(float& which) override;
+  void ask_parameters(float which) override;
   void store_results() override;  // the result rows of set 0
   // The diagram, "<MORE DATA>", the second page and its bar, until the bar
   // goes on.

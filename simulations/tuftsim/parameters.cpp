@@ -54,7 +54,7 @@ const dialogs::InputRow<Tuftsim> Tuftsim::kInputs[] = {
 };
 // clang-format on
 
-void Tuftsim::ask_parameters(float& which) {
+void Tuftsim::ask_parameters(float which) {
   if (platform::round_half_even(which) == run_cycle::kAllInputs) {
     model_.arterial_pressure = 100;
     afferent_resistance_percent_ = 100;

@@ -34,7 +34,7 @@ class Tuftsim : public run_cycle::NephronSimulation {
   void show_introduction() override;
   // which: 1 resets and asks all four inputs; 2 pressure, 3 afferent
   // resistance, 4 efferent resistance, 5 filtration coefficient.
-  void ask_parameters(float& which) override;
+  void ask_parameters(float which) override;
   void store_results() override;
 
   // The result screen of the current run. kWorking: the inputs and

@@ -64,7 +64,7 @@ const dialogs::InputRow<Wholesim> Wholesim::kInputs[] = {
 };
 // clang-format on
 
-void Wholesim::ask_parameters(float& which) {
+void Wholesim::ask_parameters(float which) {
   if (platform::round_half_even(which) == run_cycle::kAllInputs) {
     model_.arterial_pressure = 100;
     model_.aldosterone_percent = 100;

@@ -27,7 +27,7 @@ class Wholesim : public run_cycle::NephronSimulation {
 
   // which: 1 resets and asks all five inputs; 2 pressure, 3 aldosterone,
   // 4 ADH, 5 nerve activity, 6 renin activity.
-  void ask_parameters(float& which) override;
+  void ask_parameters(float which) override;
   void store_results() override;  // the result rows of set 0
 
   WholesimModel& model() { return model_; }

@@ -5,11 +5,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +19,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "suite/run_names.h"
+#include "tests/support/shell_command.h"
 
 namespace replay_support {
 
@@ -109,28 +108,15 @@ inline bool shows(const ScreenRows& screen, int row, const std::string& text) {
   return screen.at(static_cast<std::size_t>(row - 1)).find(text) != std::string::npos;
 }
 
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
+using shell_command::Outcome;
 
 // Replays a script file through the suite's own binary (TAVEMONT_BIN).
 // Standard error joins the output when asked for; it is always read for
 // pages that lost text.
 inline Outcome replay_through_binary(const std::string& script_path, bool with_errors = false) {
-  const char* bin = std::getenv("TAVEMONT_BIN");
   const std::string errors_file = ::testing::TempDir() + "replay_errors_" + std::to_string(::getpid()) + ".txt";
-  const std::string command = std::string(bin != nullptr ? bin : ".") + "/tavemont --replay " + script_path +
-                              (with_errors ? " 2>&1" : " 2>" + errors_file);
-  Outcome outcome;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    outcome.output.append(buffer.data(), n);
-  }
-  const int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const Outcome outcome = shell_command::run(shell_command::bin_dir() + "/tavemont --replay " + script_path +
+                                             (with_errors ? " 2>&1" : " 2>" + errors_file));
   if (with_errors) {
     expect_no_page_lost_text(outcome.output);
   } else {

@@ -71,30 +71,30 @@ TEST(ClickRegion, KeysDoNotEndTheWait) {
   EXPECT_EQ(rig.machine().keyboard.size(), 1u);  // the key is still there for whoever reads next
 }
 
-struct Entry {
-  std::string entry;
-  float status = -1;
-};
+constexpr EntryStatus kPlainNumber = EntryStatus::kPlainNumber;
+constexpr EntryStatus kNotANumber = EntryStatus::kNotANumber;
 
-Entry enter(Rig& rig, const std::vector<Input>& keys, int row = 10, int column = 5) {
+NumberEntry enter(Rig& rig, const std::vector<Input>& keys, int row = 10, int column = 5) {
   rig.machine().screen.locate(row, column);
   rig.script(keys);
-  NumberEntry got = read_number_entry(rig.machine());
-  return {std::move(got.text), static_cast<float>(got.status)};
+  return read_number_entry(rig.machine());
 }
 
 TEST(NumberEntry, StatusOfTheTypedText) {
   struct Case {
     const char* typed;
-    float status;
+    EntryStatus status;
   };
-  const Case cases[] = {{"12.5", 0}, {"5.", 0}, {".5", 0}, {"007", 0}, {"1.2.3", 1}, {"12a", 1},
-                        {"-5", 1},   {" 5", 1}, {".", 1},  {"", 1},    {"+5", 1},    {"5 ", 1}};
+  // clang-format off
+  const Case cases[] = {{"12.5", kPlainNumber}, {"5.", kPlainNumber}, {".5", kPlainNumber}, {"007", kPlainNumber},
+                        {"1.2.3", kNotANumber}, {"12a", kNotANumber}, {"-5", kNotANumber}, {" 5", kNotANumber},
+                        {".", kNotANumber},     {"", kNotANumber},    {"+5", kNotANumber}, {"5 ", kNotANumber}};
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.typed + "\"");
     Rig rig;
-    const Entry e = enter(rig, entry(c.typed));
-    EXPECT_EQ(e.entry, c.typed);
+    const NumberEntry e = enter(rig, entry(c.typed));
+    EXPECT_EQ(e.text, c.typed);
     EXPECT_EQ(e.status, c.status);
     EXPECT_EQ(rig.text(10, 5, static_cast<int>(std::string(c.typed).size())), c.typed);
     EXPECT_EQ(rig.machine().screen.cursor_row(), 11);  // Enter is echoed as a newline
@@ -107,8 +107,8 @@ TEST(NumberEntry, ANonNumberErasesTheRowsBelowTheEntry) {
     SCOPED_TRACE(typed);
     Rig rig;
     rig.machine().screen.fill_box(0, 0, 319, 199, 4);
-    const Entry e = enter(rig, entry(typed));
-    const bool erased = e.status == 1;
+    const NumberEntry e = enter(rig, entry(typed));
+    const bool erased = e.status == kNotANumber;
     EXPECT_EQ(rig.machine().screen.point(300, 79), 4);  // the entry's row stays
     EXPECT_EQ(rig.machine().screen.point(300, 80), erased ? 0 : 4);
     EXPECT_EQ(rig.machine().screen.point(300, 199), erased ? 0 : 4);
@@ -118,9 +118,9 @@ TEST(NumberEntry, ANonNumberErasesTheRowsBelowTheEntry) {
 TEST(NumberEntry, AnExtendedKeyReturnsAtOnceKeepingWhatWasTyped) {
   Rig rig;
   rig.machine().screen.fill_box(0, 80, 319, 199, 4);
-  const Entry e = enter(rig, {Key("1"), Key("2"), Key(kLeft), Key("3")});
-  EXPECT_EQ(e.entry, "12");
-  EXPECT_EQ(e.status, 2);
+  const NumberEntry e = enter(rig, {Key("1"), Key("2"), Key(kLeft), Key("3")});
+  EXPECT_EQ(e.text, "12");
+  EXPECT_EQ(e.status, EntryStatus::kExtendedKey);
   EXPECT_TRUE(rig.script_left());  // "3" is not read
   EXPECT_EQ(rig.text(10, 5, 2), "12");
   EXPECT_EQ(rig.machine().screen.point(300, 150), 4);  // nothing erased
@@ -130,15 +130,15 @@ TEST(NumberEntry, BackspaceTakesBackCharactersThenBlanksTheCursorCell) {
   Rig rig;
   rig.machine().screen.locate(10, 4);
   rig.machine().screen.print("?");
-  const Entry e =
+  const NumberEntry e =
       enter(rig, {Key("1"), Key("2"), Key("3"), Snapshot(), Key(kBackspace), Snapshot(), Key(kBackspace),
                   Key(kBackspace), Snapshot(), Key(kBackspace), Key(kBackspace), Snapshot(), Key("7"), Key(kEnter)});
   EXPECT_EQ(rig.snapshot(0).text(10, 4, 5), "?123 ");
   EXPECT_EQ(rig.snapshot(1).text(10, 4, 5), "?12  ");
   EXPECT_EQ(rig.snapshot(2).text(10, 4, 5), "?    ");
   EXPECT_EQ(rig.snapshot(3).text(10, 4, 5), "?    ");  // the prompt before the entry stays
-  EXPECT_EQ(e.entry, "7");
-  EXPECT_EQ(e.status, 0);
+  EXPECT_EQ(e.text, "7");
+  EXPECT_EQ(e.status, kPlainNumber);
   EXPECT_EQ(rig.text(10, 4, 3), "?7 ");
 }
 
@@ -146,10 +146,10 @@ TEST(NumberEntry, BackspaceTakesBackCharactersThenBlanksTheCursorCell) {
 // Backspace then takes back the character in column 40.
 TEST(NumberEntry, KeysPastColumnFortyAreIgnored) {
   Rig rig;
-  const Entry e =
+  const NumberEntry e =
       enter(rig, {Key("1"), Key("2"), Key("3"), Key("4"), Key("5"), Key(kBackspace), Key("9"), Key("8"), Key(kEnter)},
             10, 37);
-  EXPECT_EQ(e.entry, "1239");
+  EXPECT_EQ(e.text, "1239");
   EXPECT_EQ(rig.text(10, 37, 4), "1239");
   EXPECT_EQ(rig.row(11), std::string(40, ' '));
   EXPECT_EQ(rig.machine().screen.cursor_row(), 11);
@@ -157,9 +157,9 @@ TEST(NumberEntry, KeysPastColumnFortyAreIgnored) {
 
 TEST(NumberEntry, ControlKeysAreShownNotActedOn) {
   Rig rig;
-  const Entry e = enter(rig, {Key("4"), Key(kEsc), Key(kTab), Key(kEnter)});
-  EXPECT_EQ(e.entry, std::string("4") + kEsc + kTab);
-  EXPECT_EQ(e.status, 1);
+  const NumberEntry e = enter(rig, {Key("4"), Key(kEsc), Key(kTab), Key(kEnter)});
+  EXPECT_EQ(e.text, std::string("4") + kEsc + kTab);
+  EXPECT_EQ(e.status, kNotANumber);
   EXPECT_EQ(rig.machine().screen.cursor_row(), 11);
   EXPECT_EQ(rig.text(10, 5, 1), "4");
   EXPECT_NE(rig.text(10, 6, 1), " ");  // the glyphs of Esc and Tab

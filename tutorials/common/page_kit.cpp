@@ -49,6 +49,17 @@ float PageKit::ask(dialogs::Kind kind, std::string_view question, std::initializ
   return ask(kind, items);
 }
 
+std::string fill_markers(std::string_view text, std::initializer_list<Marker> markers) {
+  std::string filled(text);
+  for (const Marker& marker : markers) {
+    for (std::size_t at = filled.find(marker.name); at != std::string::npos;
+         at = filled.find(marker.name, at + marker.value.size())) {
+      filled.replace(at, marker.name.size(), marker.value);
+    }
+  }
+  return filled;
+}
+
 void PageKit::clear_below(float y) { clear_to_corner(machine_.screen, 0, y); }
 
 void PageKit::erase_to(float y) { tutorials::erase_to(machine_.screen, y); }

@@ -27,6 +27,16 @@ std::string join(const Pieces&... pieces) {
   return text;
 }
 
+// A page text with its markers ("{time}") replaced by their values, marker
+// by marker; a marker may stand more than once. The search for a marker
+// goes on after each value put in for it, so a value that holds its own
+// marker is not filled in again; a later marker is, so no value holds one.
+struct Marker {
+  std::string_view name;
+  std::string value;
+};
+std::string fill_markers(std::string_view text, std::initializer_list<Marker> markers);
+
 class PageKit {
  public:
   PageKit(platform::Machine& machine, const AnswerTable& kinds, EscapeRule escape);

@@ -36,6 +36,27 @@ TEST(Join, PiecesWithNothingAdded) {
   EXPECT_EQ(join(), "");
 }
 
+TEST(FillMarkers, EveryMarkerEachTimeItStands) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"no marker",                     "no marker"},
+      {"the {chosen} side",             "the left side"},
+      {"{chosen} to {other}, {chosen}", "left to right, left"},
+      {"{unknown} stays",               "{unknown} stays"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(fill_markers(c.text, {{"{chosen}", "left"}, {"{other}", "right"}}), c.expected);
+  }
+  // A value that holds its own marker is not filled in again.
+  EXPECT_EQ(fill_markers("[{typed}]", {{"{typed}", "{typed}{typed}"}}), "[{typed}{typed}]");
+}
+
 TEST(PageKit, APageIsTheBoxThenTheButtonWhichErasesIt) {
   Rig rig;
   PageKit kit(rig.machine(), kNoAnswers, EscapeRule::kLeavesForMenu);

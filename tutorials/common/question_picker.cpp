@@ -7,22 +7,11 @@
 
 namespace tutorials {
 
-namespace {
-
-const AnswerPreset& find_preset(const AnswerTable& table, dialogs::Kind kind) {
-  for (const AnswerPreset& preset : table.presets) {
-    if (preset.kind.number == kind.number) return preset;
-  }
-  throw platform::RunError{5, "choose_answer: no picker of kind " + std::to_string(kind.number)};
-}
-
-}  // namespace
-
 float choose_answer(platform::Machine& machine, dialogs::Kind kind, const AnswerTable& table,
                     const dialogs::ItemTexts& item_text, const dialogs::BoxCoords& box_coords) {
   platform::Screen& screen = machine.screen;
   platform::Toolkit& toolkit = machine.toolkit;
-  const AnswerPreset& preset = find_preset(table, kind);
+  const AnswerPreset& preset = dialogs::preset_of(table.presets, kind, "choose_answer");
   if (preset.clears_screen) screen.cls();
 
   toolkit.show_mouse();

@@ -13,15 +13,17 @@
 // texts read: kept answers, typed values, their texts; every member with a
 // default), its rows, its rules and its texts; the form is shared.
 //
+//   enum class SameDiameter { kYes = 1, kNo, kDontKnow };
 //   Row{.step = S::kSameDiameter,
 //       .action = Ask<Facts>{.kind = Picker::kWide, .question = "Do the tubes have...?",
 //                            .items = {"Yes", "No", "I don't know"}},
 //       .after = {wipe_to(132)}}
-//   Rule{S::kSameDiameter, {.answer = 2}, S::kBiggest}
+//   Rule{S::kSameDiameter, {.answer = item(SameDiameter::kNo)}, S::kBiggest}
 //
 // Answers: a question gives the item chosen (1 to n), a click 1 inside its
 // region and 0 outside, an entry what its judge makes of it, a tutorial's
-// own step what it returns; the other rows give 0.
+// own step what it returns; the other rows give 0. A rule names an item by
+// the enum of its question's items (item() below), never by its number.
 #pragma once
 
 #include <array>

@@ -30,8 +30,8 @@ int text_column_of(int mouse_column);
 // in the menu itself it is a key like any other.
 enum class EscapeRule { kLeavesForMenu, kIsAKey };
 
-// What the button clears once it is answered (the scripts' modes 0, 1, 2,
-// and any other).
+// What the button clears once it is answered: the three things a page
+// may clear, or nothing.
 enum class ContinueMode {
   kClearFromRow,  // from pixel row 8 (row - 1) - 1 down (row 1: the whole
                   // screen), and the cursor at (row, 1)
@@ -108,8 +108,8 @@ RegionClick wait_click_in_region(platform::Machine& machine, std::int16_t left, 
                                  std::int16_t bottom);
 
 // ---------------------------------------------------------------- number entry
-// What a number entry ended with; the values are the statuses the scripts
-// keep (sievelab keeps the last one in the shared block).
+// What a number entry ended with; the values are the statuses a program
+// keeps (the shared block has a place for the last one).
 enum class EntryStatus {
   kPlainNumber = 0,  // digits and at most one point, not "." alone
   kNotANumber = 1,   // anything else: the rows below the entry are erased

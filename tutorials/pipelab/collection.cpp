@@ -46,7 +46,7 @@ Collected Collection::run(float inlet_pressure, float outlet_pressure, std::int3
     collected = set_up(inlet_pressure, outlet_pressure, collection_time);
     wait_for_start_click();
     fill(collection_time);
-    if (state_.overflow != 1) break;
+    if (!state_.overflowed) break;
     handle_overflow();
     collection_time = ask_new_time();
     lab_.screen().cls();
@@ -113,7 +113,7 @@ void Collection::wait_for_start_click() {
   for (const int page : {kBackPage, kFrontPage}) {
     screen.set_pages(page, kFrontPage);
     state_.rise = rise_per_second(member_, state_.driving_pressure);
-    state_.overflow = 0;
+    state_.overflowed = false;
     for (const Stream& s : member_.streams) screen.fill_box(s.left, s.top, s.right, s.bottom, kGrey);
     draw_cylinders(screen, member_);
   }
@@ -124,9 +124,8 @@ void Collection::wait_for_start_click() {
 void Collection::fill(std::int32_t collection_time) {
   FillState& s = state_;
   tutorials::FrameRunner frames(lab_.machine);
-  s.toggle = 1;
+  s.drawing_on_back = true;
   frames.start_clock();
-  s.start_time = frames.clock_start();
   s.n = 0;
   s.elapsed = 0;
   s.level = kEmptyLevel;
@@ -135,15 +134,15 @@ void Collection::fill(std::int32_t collection_time) {
   // largest time that can be typed still has a second after it.
   const std::int64_t seconds = static_cast<std::int64_t>(collection_time) + 1;
   while (s.elapsed < seconds) {
-    const int drawn = s.toggle == 1 ? kBackPage : kFrontPage;
-    tutorials::Frame frame{.pages = tutorials::FramePages{drawn, s.toggle == 1 ? kFrontPage : kBackPage}};
+    const int drawn = s.drawing_on_back ? kBackPage : kFrontPage;
+    tutorials::Frame frame{.pages = tutorials::FramePages{drawn, s.drawing_on_back ? kFrontPage : kBackPage}};
     frame.shapes.push_back(tutorials::text(2, 30, "t=" + printed_whole(s.elapsed) + "sec"));
     s.level = s.level - s.rise;
     if (s.level < member_.overflow_limit) {
       // Nothing is drawn for this second but its clock line, on the hidden
       // page, which is not shown.
       frames.play(frame);
-      s.overflow = 1;
+      s.overflowed = true;
       s.elapsed = seconds;
       continue;
     }
@@ -157,7 +156,7 @@ void Collection::fill(std::int32_t collection_time) {
     s.elapsed = frames.play(frame);
     s.surface = fluid_top(member_.cylinders.front(), s.level);
     s.visible_page = drawn;
-    s.toggle = -s.toggle;
+    s.drawing_on_back = !s.drawing_on_back;
   }
 }
 
@@ -234,7 +233,7 @@ void Collection::print_readout(float collected_flow) {
 
 void Collection::handle_overflow() {
   platform::Screen& screen = lab_.screen();
-  const int page = state_.toggle == 1 ? kFrontPage : kBackPage;  // the page on show
+  const int page = state_.drawing_on_back ? kFrontPage : kBackPage;  // the page on show
   screen.set_pages(page, page);
   // The waits that follow ask for clicks on this page: the pointer is drawn
   // where the student can see it.

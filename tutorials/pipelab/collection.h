@@ -22,12 +22,11 @@ namespace pipelab {
 
 // A run's working values.
 struct FillState {
-  float driving_pressure = 0;  // dP, mmHg
-  float rise = 0;              // pixels per second
-  float level = kEmptyLevel;   // pixel row, falls as the cylinders fill
-  float overflow = 0;
-  float toggle = 1;             // 1: drawing on page 2 while page 0 is shown; -1 the other way
-  std::int32_t start_time = 0;  // whole-second reading of the clock at the start click
+  float driving_pressure = 0;   // dP, mmHg
+  float rise = 0;               // pixels per second
+  float level = kEmptyLevel;    // pixel row, falls as the cylinders fill
+  bool overflowed = false;      // a cylinder would have run over: the run stopped
+  bool drawing_on_back = true;  // the next second goes to page 2 while page 0 is shown, else the other way
   std::int64_t n = 0;           // seconds drawn
   std::int64_t elapsed = 0;     // whole seconds since the start, at the last reading
   int visible_page = 0;

@@ -97,9 +97,9 @@ TEST(Collection, MembersEndOrOverflowAtTheirLimits) {
     const FillState& first = c.overflows ? *out.overflow : out.end;
     EXPECT_EQ(first.n, c.seconds_drawn);
     EXPECT_EQ(first.level, c.level);
-    EXPECT_EQ(first.overflow, c.overflows ? 1 : 0);
+    EXPECT_EQ(first.overflowed, c.overflows);
     EXPECT_EQ(out.runs, c.overflows ? 2 : 1);
-    EXPECT_EQ(out.end.overflow, 0);
+    EXPECT_FALSE(out.end.overflowed);
     EXPECT_EQ(out.last_fluid_level, out.end.surface);
     if (!c.overflows) {
       EXPECT_EQ(out.end.surface, c.level - c.member.cylinders.front().fluid_offset);

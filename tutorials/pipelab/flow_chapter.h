@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "tutorials/common/script_form.h"
@@ -136,6 +137,8 @@ using FlowRow = tutorials::Row<FlowStep, FlowFacts>;
 using FlowScript = tutorials::Script<FlowStep, FlowFacts>;
 
 std::span<const FlowRow> flow_rows();
+// The values the pages name, filled in for their markers (flow_rows.cpp).
+std::string flow_fill_in(std::string_view text, const FlowFacts& facts);
 FlowScript flow_script();
 // Runs the chapter from its first page, with fresh facts.
 void flow_through_pipes_chapter(platform::Machine& machine, tutorials::PageKit& kit);

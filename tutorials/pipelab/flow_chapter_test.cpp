@@ -279,7 +279,8 @@ TEST(FlowChapter, ACollectionTimeOfFourIsRefusedAndFiveTaken) {
   run_chapter(bench, flow_through_pipes_chapter, s.inputs);
   EXPECT_EQ(bench.rig.snapshot(0).text(4, 4, 18), "That's a bit short");
   EXPECT_EQ(bench.rig.snapshot(1).text(4, 4, 12), "For how many");
-  EXPECT_EQ(bench.rig.snapshot(1).rows(10, 22).find("mmHg"), std::string::npos);  // mode 0 cleared the screen
+  // The button cleared the screen from row 1 down.
+  EXPECT_EQ(bench.rig.snapshot(1).rows(10, 22).find("mmHg"), std::string::npos);
   EXPECT_EQ(bench.rig.snapshot(2).text(24, 3, 32), "<Click here to start collection>");
 }
 

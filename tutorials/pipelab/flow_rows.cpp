@@ -487,7 +487,7 @@ std::string flow_fill_in(std::string_view text, const FlowFacts& f) {
   if (text.find('{') == std::string_view::npos) return std::string(text);
   const std::string left = plain_text(f.left), right = plain_text(f.right);
   const bool left_higher = f.left > f.right;
-  std::string filled = fill_markers(
+  std::string filled = tutorials::fill_markers(
       text,
       {{"{said we keep}",
         tutorials::join("You said we were going to keep ", left, " mmHg pressure on the left end and ", right,

@@ -4,9 +4,6 @@
 
 namespace pipelab {
 
-// The pages name the facts' values (flow_rows.cpp).
-std::string flow_fill_in(std::string_view text, const FlowFacts& facts);
-
 namespace {
 
 using S = FlowStep;

@@ -27,16 +27,4 @@ void print_at(platform::Screen& screen, int row, int column, std::string_view te
 
 int pixel_row(float y) { return platform::round_half_even(y); }
 
-// The values are numbers, so a value never holds a marker of its own.
-std::string fill_markers(std::string_view text, std::initializer_list<Marker> markers) {
-  std::string filled(text);
-  for (const Marker& marker : markers) {
-    for (std::size_t at = filled.find(marker.name); at != std::string::npos;
-         at = filled.find(marker.name, at + marker.value.size())) {
-      filled.replace(at, marker.name.size(), marker.value);
-    }
-  }
-  return filled;
-}
-
 }  // namespace pipelab

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,13 +90,5 @@ void print_at(platform::Screen& screen, int row, int column, std::string_view te
 // A pixel row that may be fractional (the series' 2.5-pixel steps): every
 // such row goes through this one rounding, half to even.
 int pixel_row(float y);
-
-// A page text with its markers ("{time}") replaced by their values; a
-// marker may stand more than once.
-struct Marker {
-  std::string_view name;
-  std::string value;
-};
-std::string fill_markers(std::string_view text, std::initializer_list<Marker> markers);
 
 }  // namespace pipelab

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "tutorials/common/script_form.h"
 #include "tutorials/pipelab/collection.h"
@@ -114,6 +115,8 @@ using ParallelScript = tutorials::Script<ParallelStep, ParallelFacts>;
 // The rows before the entries and after them.
 std::span<const ParallelRow> parallel_opening_rows();
 std::span<const ParallelRow> parallel_rows_after_entries();
+// The values the pages name, filled in for their markers (parallel_rows.cpp).
+std::string parallel_fill_in(std::string_view text, const ParallelFacts& facts);
 ParallelScript parallel_script();
 // Runs the chapter from its first page, with fresh facts.
 void resistance_in_parallel_chapter(platform::Machine& machine, tutorials::PageKit& kit);

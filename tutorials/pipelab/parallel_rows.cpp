@@ -291,7 +291,8 @@ std::span<const ParallelRow> parallel_rows_after_entries() { return kRows; }
 // The values the pages name: each run's time and flow.
 std::string parallel_fill_in(std::string_view text, const ParallelFacts& f) {
   if (text.find('{') == std::string_view::npos) return std::string(text);
-  return fill_markers(text, {{"{time 1}", whole_text(f.runs[0].time)}, {"{flow 1}", plain_text(f.runs[0].flow)}});
+  return tutorials::fill_markers(text,
+                                 {{"{time 1}", whole_text(f.runs[0].time)}, {"{flow 1}", plain_text(f.runs[0].flow)}});
 }
 
 std::optional<float> resistance_of(float driving_pressure, float flow) {

@@ -5,9 +5,6 @@
 
 namespace pipelab {
 
-// The pages name the facts' values (parallel_rows.cpp).
-std::string parallel_fill_in(std::string_view text, const ParallelFacts& facts);
-
 namespace {
 
 using S = ParallelStep;

@@ -83,6 +83,9 @@ struct ClassifiedAnswer {
   std::string text;
 };
 
+// The right ratio of the two resistances: twice that of one pipe.
+inline constexpr float kTwice = 2;
+
 // What the steps keep and the rules read.
 struct SeriesFacts {
   TubeEntries entries;
@@ -100,6 +103,8 @@ using SeriesScript = tutorials::Script<SeriesStep, SeriesFacts>;
 // The rows before the entries and after them.
 std::span<const SeriesRow> series_opening_rows();
 std::span<const SeriesRow> series_rows_after_entries();
+// The values the pages name, filled in for their markers (series_rows.cpp).
+std::string series_fill_in(std::string_view text, const SeriesFacts& facts);
 SeriesScript series_script();
 // Runs the chapter from its first page, with fresh facts.
 void resistance_in_series_chapter(platform::Machine& machine, tutorials::PageKit& kit);

@@ -118,8 +118,8 @@ constexpr Page kRightAtOnce[] = {{.text = "Right!||", .tail = kThirdPipe}};
 constexpr Page kRightAtTheSecondTry[] = {{.text = "Good!||", .tail = kThirdPipe}};
 constexpr Page kNeverRight[] = {{.text = kThirdPipe}};
 std::span<const Page> three_times(const F& f) {
-  if (f.ratio == 2) return kRightAtOnce;
-  if (f.second_ratio == 2) return kRightAtTheSecondTry;
+  if (f.ratio == kTwice) return kRightAtOnce;
+  if (f.second_ratio == kTwice) return kRightAtTheSecondTry;
   return kNeverRight;
 }
 
@@ -252,14 +252,14 @@ std::span<const SeriesRow> series_rows_after_entries() { return kRows; }
 // run's volume and flow with the first run's time.
 std::string series_fill_in(std::string_view text, const SeriesFacts& f) {
   if (text.find('{') == std::string_view::npos) return std::string(text);
-  return fill_markers(text, {{"{inlet}", plain_text(f.entries.inlet)},
-                             {"{outlet}", plain_text(f.entries.outlet)},
-                             {"{dp}", driving_pressure_text(f)},
-                             {"{time}", time_text(f)},
-                             {"{volume 1}", plain_text(f.runs[0].volume)},
-                             {"{flow 1}", plain_text(f.runs[0].flow)},
-                             {"{volume 2}", plain_text(f.runs[1].volume)},
-                             {"{flow 2}", plain_text(f.runs[1].flow)}});
+  return tutorials::fill_markers(text, {{"{inlet}", plain_text(f.entries.inlet)},
+                                        {"{outlet}", plain_text(f.entries.outlet)},
+                                        {"{dp}", driving_pressure_text(f)},
+                                        {"{time}", time_text(f)},
+                                        {"{volume 1}", plain_text(f.runs[0].volume)},
+                                        {"{flow 1}", plain_text(f.runs[0].flow)},
+                                        {"{volume 2}", plain_text(f.runs[1].volume)},
+                                        {"{flow 2}", plain_text(f.runs[1].flow)}});
 }
 
 ClassifiedAnswer classify_change_answer(std::string_view typed) {

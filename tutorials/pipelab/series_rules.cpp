@@ -5,9 +5,6 @@
 
 namespace pipelab {
 
-// The pages name the facts' values (series_rows.cpp).
-std::string series_fill_in(std::string_view text, const SeriesFacts& facts);
-
 namespace {
 
 using S = SeriesStep;
@@ -16,9 +13,6 @@ using F = SeriesFacts;
 bool third_try(const F& f) { return f.tries >= 3; }
 bool said_flow(const F& f) { return f.answer.text == "FLOW"; }
 bool said_conductance(const F& f) { return f.answer.named == Named::kConductance; }
-
-// The resistance is twice that of one pipe.
-constexpr float kTwice = 2;
 
 // The first rule that holds wins.
 // clang-format off

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "tutorials/common/page_kit.h"
 #include "tutorials/sievelab/questions.h"
 #include "tutorials/sievelab/steps.h"
 
@@ -88,22 +89,13 @@ constexpr Rule kRules[] = {
 };
 // clang-format on
 
-void replace_all(std::string& text, std::string_view marker, std::string_view by) {
-  for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size())) {
-    text.replace(at, marker.size(), by);
-  }
-}
-
 }  // namespace
 
 Side solute_side(const Facts& facts) { return facts.side_click == item(SideClick::kLeft) ? Side::kLeft : Side::kRight; }
 
 std::string sided(std::string_view text, const Facts& facts) {
   const bool left = solute_side(facts) == Side::kLeft;
-  std::string filled(text);
-  replace_all(filled, "{chosen}", left ? "left" : "right");
-  replace_all(filled, "{other}", left ? "right" : "left");
-  return filled;
+  return tutorials::fill_markers(text, {{"{chosen}", left ? "left" : "right"}, {"{other}", left ? "right" : "left"}});
 }
 
 tutorials::Script<Step, Facts> script() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tutorials/common/page_kit.h"
 #include "tutorials/tubelab/questions.h"
 #include "tutorials/tubelab/steps.h"
 
@@ -85,11 +86,7 @@ constexpr Rule kRules[] = {
 // The typed text in place of the marker, on the pages that show it (the
 // feedback on a wrong tube 2 or tube 3).
 std::string fill_in(std::string_view text, const Facts& facts) {
-  std::string filled(text);
-  if (const std::size_t at = filled.find(kTypedMarker); at != std::string::npos) {
-    filled.replace(at, kTypedMarker.size(), facts.typed_text);
-  }
-  return filled;
+  return tutorials::fill_markers(text, {{kTypedMarker, facts.typed_text}});
 }
 
 }  // namespace

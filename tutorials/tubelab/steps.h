@@ -118,9 +118,8 @@ struct Facts {
   float flows_answer = 0;  // the answer to "Will the flows be the same?", kept until the reservoir clicks
   // The last transmural pressure typed, as transmural.h judges it.
   std::string typed_text;
-  bool difference_seen = false;  // it holds a "-"
-  float typed_value = 0;         // the number it stands for, when it was taken
-  bool rejected = false;         // it was not taken, and is asked again
+  float typed_value = 0;  // the number it stands for, when it was taken
+  bool rejected = false;  // it was not taken, and is asked again
 };
 
 using Row = tutorials::Row<Step, Facts>;

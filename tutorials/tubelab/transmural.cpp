@@ -33,7 +33,6 @@ TypedPressure judge_typed(std::string_view typed_text) {
 float judge_transmural(Facts& facts, const tutorials::Typed& typed) {
   const TypedPressure judged = judge_typed(typed.text);
   facts.typed_text = typed.text;
-  facts.difference_seen = judged.difference_seen;
   facts.rejected = !judged.taken;
   if (judged.taken) facts.typed_value = judged.value;
   return facts.typed_value;

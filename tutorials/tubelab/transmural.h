@@ -13,7 +13,8 @@ struct TypedPressure {
   // Every character of the typed text is a digit, a blank or "-"; a line
   // not taken is asked again.
   bool taken = false;
-  bool difference_seen = false;  // the text holds a "-", whether taken or not
+  // A "-" stands in the text, before any character that refuses it.
+  bool difference_seen = false;
   // For a line taken: with a difference seen, the number the text before the
   // first "-" begins with minus the number the text after it begins with
   // (so "10 - 3" is 7, "7-" is 7 and "-7" is -7); otherwise the number the
@@ -22,9 +23,8 @@ struct TypedPressure {
 };
 TypedPressure judge_typed(std::string_view typed_text);
 
-// The judge of an entry row: keeps the typed text and what it was judged to
-// be in the facts (the value only when the line was taken) and answers the
-// value kept.
+// The judge of an entry row: keeps the typed text, whether it was taken and
+// (only when it was) its value in the facts, and answers the value kept.
 float judge_transmural(Facts& facts, const tutorials::Typed& typed);
 
 }  // namespace tubelab

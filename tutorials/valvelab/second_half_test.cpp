@@ -13,12 +13,13 @@
 namespace valvelab::testing {
 namespace {
 
-using Pages = std::vector<std::string>;
+// The texts of pages, in the order they were shown.
+using PageTexts = std::vector<std::string>;
 
 const std::string kNetQuestion = "What was the net driving pressure for the flow (mmHg)?";
 const std::string kLookAgain = "Let's open the valve and look at it again.";
 
-std::size_t index_of(const Pages& all, const std::string& page) {
+std::size_t index_of(const PageTexts& all, const std::string& page) {
   return static_cast<std::size_t>(std::find(all.begin(), all.end(), page) - all.begin());
 }
 
@@ -33,7 +34,7 @@ TEST(ValvelabSecondHalf, TypedLinesEchoWhereTheyAreRead) {
   road.look_while_typing = true;
   Rig rig;
   EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
-  const Pages all = shown_at_each_wait(rig);
+  const PageTexts all = shown_at_each_wait(rig);
   const std::size_t net = index_of(all, kNetQuestion);
   ASSERT_LT(net + 1, all.size());
   EXPECT_EQ(rig.snapshot(net).text(22, 5, 2), "  ");
@@ -53,7 +54,7 @@ TEST(ValvelabSecondHalf, TheWalkThroughAddsTheForcesUp) {
       "But... because of the plasma proteins, there is also an OSMOTIC FORCE working in our system.";
   const std::string equivalent =
       "And the OSMOTIC force is equivalent to 27 mmHg (the ONCOTIC PRESSURE) favoring flow from left to right.";
-  const Pages adding_up_more = {
+  const PageTexts adding_up_more = {
       "So the NET HYDROSTATIC pressure favoring flow is (75-50) or 25 mmHg...",
       "and the direction of flow would be from the right to the left side.",
       plasma_proteins,
@@ -61,7 +62,7 @@ TEST(ValvelabSecondHalf, TheWalkThroughAddsTheForcesUp) {
       "So the NET driving pressure was (27-25) or 2 mmHg favoring flow from the left to the right side of the "
       "membrane.",
   };
-  const Pages adding_up_less = {
+  const PageTexts adding_up_less = {
       "So the NET HYDROSTATIC pressure favoring flow is (50-25) or 25 mmHg, and the direction of flow would be from "
       "left to right.",
       plasma_proteins,
@@ -95,13 +96,13 @@ TEST(ValvelabSecondHalf, TheWalkThroughAddsTheForcesUp) {
     road.right = c.right;
     Rig rig;
     EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
-    const Pages all = shown_at_each_wait(rig);
+    const PageTexts all = shown_at_each_wait(rig);
     const auto from = all.begin() + static_cast<std::ptrdiff_t>(index_of(all, kNetQuestion));
     ASSERT_NE(from, all.end());
-    Pages expected = {left_question, c.left_page, right_question, c.right_page};
-    const Pages& adding_up = c.amount == 1 ? adding_up_more : adding_up_less;
+    PageTexts expected = {left_question, c.left_page, right_question, c.right_page};
+    const PageTexts& adding_up = c.amount == 1 ? adding_up_more : adding_up_less;
     expected.insert(expected.end(), adding_up.begin(), adding_up.end());
-    EXPECT_EQ(Pages(from + 1, std::find(from, all.end(), kLookAgain)), expected);
+    EXPECT_EQ(PageTexts(from + 1, std::find(from, all.end(), kLookAgain)), expected);
   }
 }
 
@@ -114,7 +115,7 @@ TEST(ValvelabSecondHalf, TheFiveLinePageIsShownWhole) {
   road.net = "50";
   Rig rig;
   EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
-  const Pages all = shown_at_each_wait(rig);
+  const PageTexts all = shown_at_each_wait(rig);
   const std::size_t net = index_of(all, kNetQuestion);
   ASSERT_LT(net + 6, all.size());
   EXPECT_EQ(all[net + 1], "That was the hydrostatic pressure on the LEFT side ...");

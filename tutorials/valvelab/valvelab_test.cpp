@@ -15,18 +15,19 @@
 namespace valvelab::testing {
 namespace {
 
-using Pages = std::vector<std::string>;
+// The texts of pages, in the order they were shown.
+using PageTexts = std::vector<std::string>;
 
 // What was shown from the wait after the first wait that shows `from` up to
 // the first one after it that shows `to`, not included.
-Pages between(const Pages& all, const std::string& from, const std::string& to) {
+PageTexts between(const PageTexts& all, const std::string& from, const std::string& to) {
   auto begin = std::find(all.begin(), all.end(), from);
   if (begin == all.end()) return {"(no " + from + ")"};
   ++begin;
-  return Pages(begin, std::find(begin, all.end(), to));
+  return PageTexts(begin, std::find(begin, all.end(), to));
 }
 
-int count_of(const Pages& all, const std::string& page) {
+int count_of(const PageTexts& all, const std::string& page) {
   return static_cast<int>(std::count(all.begin(), all.end(), page));
 }
 
@@ -99,7 +100,7 @@ TEST(Valvelab, AmountAndPredictionDecideTheWaterExperiment) {
   const std::string same_levels = "the water levels in both sides were the same.";
   struct Case {
     int amount, prediction, pressure_difference;
-    Pages pages;
+    PageTexts pages;
   };
   // The side click of the wrong predictions is on the right leg.
   const Case cases[] = {
@@ -177,7 +178,7 @@ TEST(Valvelab, AmountAndPredictionDecideTheWaterExperiment) {
     road.net = "27";  // right with the same amount; otherwise the walk-through
     Rig rig;
     EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
-    const Pages all = shown_at_each_wait(rig);
+    const PageTexts all = shown_at_each_wait(rig);
     EXPECT_EQ(between(all, kWillTheLevel, kRepeat), c.pages);
     // The amount chosen once decides the plasma experiment too.
     const std::string define =
@@ -198,7 +199,7 @@ TEST(Valvelab, TheClickAsksAboutTheStartingState) {
   road.prediction = 1;
   Rig rig;
   EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
-  const Pages all = shown_at_each_wait(rig);
+  const PageTexts all = shown_at_each_wait(rig);
   const auto at = std::find(all.begin(), all.end(), "Click on the side that had the higher pressure.");
   ASSERT_NE(at, all.end());
   const platform::Screen& screen = rig.snapshot(static_cast<std::size_t>(at - all.begin())).screen;
@@ -248,7 +249,8 @@ TEST(Valvelab, TheSideClickIsJudgedByItsReleaseCell) {
     road.release_y = c.release_y;
     Rig rig;
     EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
-    const Pages after = between(shown_at_each_wait(rig), "Click on the side that had the higher pressure.", kRepeat);
+    const PageTexts after =
+        between(shown_at_each_wait(rig), "Click on the side that had the higher pressure.", kRepeat);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), c.page);
   }
@@ -270,7 +272,7 @@ TEST(Valvelab, PlasmaPredictionsAndHowFarDown) {
       "And, as you said, more water went from the left to the right side than when we used water alone.";
   struct Case {
     int amount, prediction, distance;
-    Pages pages;
+    PageTexts pages;
   };
   const Case cases[] = {
       {1, 1, 0, {see, kValveOpen, surprise}},
@@ -292,11 +294,11 @@ TEST(Valvelab, PlasmaPredictionsAndHowFarDown) {
     road.distance = c.distance;
     Rig rig;
     EXPECT_EQ(run_road(rig, road).to, suite::kRillpick);
-    const Pages all = shown_at_each_wait(rig);
+    const PageTexts all = shown_at_each_wait(rig);
     const auto second_question =
         std::find(std::find(all.begin(), all.end(), kWillTheLevel) + 1, all.end(), kWillTheLevel);
     ASSERT_NE(second_question, all.end());
-    EXPECT_EQ(Pages(second_question + 1, std::find(second_question, all.end(), kThink)), c.pages);
+    EXPECT_EQ(PageTexts(second_question + 1, std::find(second_question, all.end(), kThink)), c.pages);
     EXPECT_EQ(rig.snapshot(static_cast<std::size_t>(second_question - all.begin())).text(3, 27, 13), "'Pi'= 27 mmHg");
   }
 }
