@@ -75,18 +75,30 @@ TEST(Suite, TheCommandLineAnswersEachForm) {
   std::filesystem::remove(renamed);
 }
 
-TEST(Suite, WithoutADisplayTheLastWordSaysWhatToDo) {
+TEST(Suite, WithoutADisplayTheLastWordSaysWhyAndWhatToDo) {
   // Whatever SDL or its libraries print first, the suite's own message comes
-  // last and names the way out.
+  // last, says why no window opened and names the way out.
   const std::string advice =
-      "Start the suite from a desktop session, or run a script without a window: "
+      "\nStart the suite from a desktop session, or run a script without a window: "
       "tavemont --replay FILE\n";
-  for (const std::string environment :
-       {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "env SDL_VIDEODRIVER=nosuch"}) {
-    const Outcome outcome = run(environment + " timeout 20 " + bin_dir() + "/wholesim 2>&1 >/dev/null");
-    EXPECT_EQ(outcome.status, 1) << environment;
-    EXPECT_TRUE(outcome.output.ends_with(advice)) << environment << ":\n" << outcome.output;
-    EXPECT_NE(outcome.output.find("tavemont: cannot open the window: "), std::string::npos) << outcome.output;
+  const std::string no_display = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ";
+  struct Case {
+    std::string environment;
+    std::string why;
+  };
+  const Case cases[] = {
+      {no_display + "-u SDL_VIDEODRIVER", "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      // An empty driver name is none: SDL chooses, and no window nobody sees.
+      {no_display + "SDL_VIDEODRIVER=", "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {no_display + "-u SDL_VIDEODRIVER DISPLAY=:1999", "the display \":1999\" (DISPLAY) cannot be opened"},
+      // A driver asked for by name that does not start is the reason, not the display.
+      {"env DISPLAY=:0 SDL_VIDEODRIVER=nosuch", "SDL_Init: nosuch not available"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment);
+    const Outcome outcome = run(c.environment + " timeout 20 " + bin_dir() + "/wholesim 2>&1 >/dev/null");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.output.ends_with("tavemont: cannot open the window: " + c.why + advice)) << outcome.output;
   }
 }
 
