@@ -55,6 +55,7 @@ TEST(Suite, TheCommandLineAnswersEachForm) {
       {tavemont + " --help", 0, "usage: tavemont  "},
       {tavemont + " --help", 0, "\n  bufsim    simulation: acid-base balance"},
       {renamed + " --help", 0, "usage: tavemont-1.0  "},
+      {"(" + tavemont + " --help > /dev/full)", 1, "tavemont: the help could not be written\n"},
       {renamed + road, 0, "handover waypick -> rillpick plain\n"},
       {no_window + tavemont, 1, "tavemont: cannot open the window"},
       {no_window + tavemont + " wholesim", 1, "tavemont: cannot open the window"},
