@@ -318,8 +318,9 @@ TEST_P(FullscreenInX, AltEnterShowsTheWholePageFullScreenAndBackInTheWindow) {
   // leaks at its end; ./test names the same file.
   const std::string suppressions = std::string(TAVEMONT_SOURCE_DIR) + "/tools/lsan_suppressions.txt";
   const char* lsan = std::getenv("LSAN_OPTIONS");
-  Child suite({bin_dir() + "/tavemont"}, {"DISPLAY=" + display, "SDL_VIDEODRIVER=", "WAYLAND_DISPLAY=",
-                                          "LSAN_OPTIONS=" + std::string(lsan ? lsan : "suppressions=" + suppressions)});
+  Child suite({bin_dir() + "/tavemont"},
+              {"DISPLAY=" + display, "SDL_VIDEODRIVER=", "WAYLAND_DISPLAY=",
+               "LSAN_OPTIONS=" + std::string(lsan ? lsan : "suppressions=" + suppressions + ":print_suppressions=0")});
   ASSERT_TRUE(suite.started());
 
   Window window = 0;
