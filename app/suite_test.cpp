@@ -1,5 +1,6 @@
 // The shipped binary: its command line and the replay tool behind it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,10 +39,13 @@ TEST(Suite, BadScriptLineAndBadUsageFail) {
 
 // The forms of the command line as a shell gives them to the binary. The
 // window forms run where no window can open, so they end at once, having
-// tried to start a program.
+// tried to start a program. The renamed binary stands in a folder of the
+// test's own: another build's run of the test may be making its own.
 TEST(Suite, TheCommandLineAnswersEachForm) {
-  const std::string renamed = ::testing::TempDir() + "tavemont-1.0";
-  std::filesystem::remove(renamed);
+  const std::filesystem::path folder = ::testing::TempDir() + "suite_test_" + std::to_string(::getpid());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string renamed = (folder / "tavemont-1.0").string();
   std::filesystem::create_symlink(bin_dir() + "/tavemont", renamed);
   const std::string tavemont = bin_dir() + "/tavemont";
   const std::string no_window = "env SDL_VIDEODRIVER=nosuch ";
@@ -73,7 +77,7 @@ TEST(Suite, TheCommandLineAnswersEachForm) {
   }
   // Through the renamed binary a road replays as through the binary itself.
   EXPECT_EQ(run(renamed + road).output, run(tavemont + road).output);
-  std::filesystem::remove(renamed);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Suite, WithoutADisplayTheLastWordSaysWhyAndWhatToDo) {
