@@ -38,7 +38,10 @@ int main(int argc, char** argv) {
   switch (command.action) {
     case app::Action::kWindow: return run_in_window(command.argument);
     case app::Action::kReplay: return platform::replay_file(command.argument, table, suite::kFirstProgram);
-    case app::Action::kHelp: return (std::cout << app::help_text(binary, app::programs())).flush() ? 0 : 1;
+    case app::Action::kHelp:
+      if (std::cout << app::help_text(binary, app::programs()) << std::flush) return 0;
+      std::cerr << binary << ": the help could not be written\n";
+      return 1;
     case app::Action::kBadArgument: break;
   }
   std::cerr << binary << ": " << command.argument << " (" << binary << " --help lists what it takes)\n";

@@ -1,5 +1,6 @@
 // The shipped binary: its command line and the replay tool behind it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,10 +39,13 @@ TEST(Suite, BadScriptLineAndBadUsageFail) {
 
 // The forms of the command line as a shell gives them to the binary. The
 // window forms run where no window can open, so they end at once, having
-// tried to start a program.
+// tried to start a program. The renamed binary stands in a folder of the
+// test's own: another build's run of the test may be making its own.
 TEST(Suite, TheCommandLineAnswersEachForm) {
-  const std::string renamed = ::testing::TempDir() + "tavemont-1.0";
-  std::filesystem::remove(renamed);
+  const std::filesystem::path folder = ::testing::TempDir() + "suite_test_" + std::to_string(::getpid());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string renamed = (folder / "tavemont-1.0").string();
   std::filesystem::create_symlink(bin_dir() + "/tavemont", renamed);
   const std::string tavemont = bin_dir() + "/tavemont";
   const std::string no_window = "env SDL_VIDEODRIVER=nosuch ";
@@ -55,6 +59,7 @@ TEST(Suite, TheCommandLineAnswersEachForm) {
       {tavemont + " --help", 0, "usage: tavemont  "},
       {tavemont + " --help", 0, "\n  bufsim    simulation: acid-base balance"},
       {renamed + " --help", 0, "usage: tavemont-1.0  "},
+      {"(" + tavemont + " --help > /dev/full)", 1, "tavemont: the help could not be written\n"},
       {renamed + road, 0, "handover waypick -> rillpick plain\n"},
       {no_window + tavemont, 1, "tavemont: cannot open the window"},
       {no_window + tavemont + " wholesim", 1, "tavemont: cannot open the window"},
@@ -72,21 +77,33 @@ TEST(Suite, TheCommandLineAnswersEachForm) {
   }
   // Through the renamed binary a road replays as through the binary itself.
   EXPECT_EQ(run(renamed + road).output, run(tavemont + road).output);
-  std::filesystem::remove(renamed);
+  std::filesystem::remove_all(folder);
 }
 
-TEST(Suite, WithoutADisplayTheLastWordSaysWhatToDo) {
+TEST(Suite, WithoutADisplayTheLastWordSaysWhyAndWhatToDo) {
   // Whatever SDL or its libraries print first, the suite's own message comes
-  // last and names the way out.
+  // last, says why no window opened and names the way out.
   const std::string advice =
-      "Start the suite from a desktop session, or run a script without a window: "
+      "\nStart the suite from a desktop session, or run a script without a window: "
       "tavemont --replay FILE\n";
-  for (const std::string environment :
-       {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "env SDL_VIDEODRIVER=nosuch"}) {
-    const Outcome outcome = run(environment + " timeout 20 " + bin_dir() + "/wholesim 2>&1 >/dev/null");
-    EXPECT_EQ(outcome.status, 1) << environment;
-    EXPECT_TRUE(outcome.output.ends_with(advice)) << environment << ":\n" << outcome.output;
-    EXPECT_NE(outcome.output.find("tavemont: cannot open the window: "), std::string::npos) << outcome.output;
+  const std::string no_display = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ";
+  struct Case {
+    std::string environment;
+    std::string why;
+  };
+  const Case cases[] = {
+      {no_display + "-u SDL_VIDEODRIVER", "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      // An empty driver name is none: SDL chooses, and no window nobody sees.
+      {no_display + "SDL_VIDEODRIVER=", "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {no_display + "-u SDL_VIDEODRIVER DISPLAY=:1999", "the display \":1999\" (DISPLAY) cannot be opened"},
+      // A driver asked for by name that does not start is the reason, not the display.
+      {"env DISPLAY=:0 SDL_VIDEODRIVER=nosuch", "SDL_Init: nosuch not available"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment);
+    const Outcome outcome = run(c.environment + " timeout 20 " + bin_dir() + "/wholesim 2>&1 >/dev/null");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.output.ends_with("tavemont: cannot open the window: " + c.why + advice)) << outcome.output;
   }
 }
 

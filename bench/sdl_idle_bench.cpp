@@ -105,7 +105,7 @@ void push_left_click(sdl_window::Window& window) {
 // its first half second: what the window system asks of a new window (its
 // first pictures, the renderer's start) is no part of any wait measured.
 struct BenchWindow {
-  BenchWindow() : machine(window.backend()) {
+  BenchWindow() : window(sdl_window::Driver::kAsTheEnvironmentSays), machine(window.backend()) {
     machine.screen.set_mode(platform::ScreenMode::kSixteenColour);
     machine.screen.color(15, 1);
     machine.screen.cls();

@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -251,7 +252,7 @@ TEST_F(MachineTest, DataFilesBesideTheProgramAndError53) {
 // An installed binary finds its private folder relative to itself, wherever
 // the tree stands; without one (the build tree) the folder is its own.
 TEST(ProgramDir, ThePrivateFolderBesideTheBinaryOrTheBinarysOwn) {
-  const auto root = std::filesystem::path(::testing::TempDir()) / "machine_test_tree";
+  const auto root = std::filesystem::path(::testing::TempDir()) / ("machine_test_tree_" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "bin");
   const auto binary = root / "bin" / "tavemont";
@@ -265,7 +266,8 @@ TEST(ProgramDir, ThePrivateFolderBesideTheBinaryOrTheBinarysOwn) {
 // A data file that is there but may not be read: mode 000, or for a user
 // whom no mode stops (root), a file the system lets nobody read.
 TEST_F(MachineTest, ADataFileThatCannotBeReadSaysSoAndWhy) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "machine_test_unreadable";
+  const auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("machine_test_unreadable_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const auto file = dir / "GLYF_SET.DAT";

@@ -125,10 +125,16 @@ SdlBackend::SdlBackend(std::string program_dir)
     : program_dir_(std::move(program_dir)), picture_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   const std::string no_display = no_display_reason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    cannot_open_window(std::string("SDL_Init: ") + SDL_GetError() + " (" + no_display + ")");
+  // A driver asked for by name fails on its own account, whatever display
+  // there is; SDL takes an empty SDL_VIDEODRIVER as none asked for.
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool driver_asked_for = asked != nullptr && *asked != '\0';
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    cannot_open_window(std::string("SDL_Init: ") + SDL_GetError() +
+                       (driver_asked_for ? std::string() : " (" + no_display + ")"));
+  }
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (video_driver_shows_nothing(driver, std::getenv("SDL_VIDEODRIVER") != nullptr)) {
+  if (video_driver_shows_nothing(driver, driver_asked_for)) {
     SDL_Quit();
     cannot_open_window(no_display);
   }

@@ -477,6 +477,14 @@ TEST(VideoDriver, TheReasonForNoWindowNamesTheDisplayThatCouldNotBeOpened) {
   for (const Case& c : cases) EXPECT_EQ(no_display_reason(c.display, c.wayland_display), c.reason);
 }
 
+// A desktop's own SDL_VIDEODRIVER must not put the tests' windows on it.
+TEST(VideoDriver, TheWindowsTestsOpenOnTheDummyDriverWhateverTheEnvironmentSays) {
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  const sdl_window::Window window;
+  EXPECT_EQ(window.driver(), "dummy");
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
+}
+
 TEST(VideoDriver, ADriverThatShowsNothingIsRefusedUnlessAskedFor) {
   struct Case {
     const char* driver;

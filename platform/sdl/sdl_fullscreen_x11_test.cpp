@@ -128,11 +128,13 @@ class Child {
   std::optional<int> status_;
 };
 
-// The replay tool's picture of the page the suite shows first.
-// The files are named after the case, which may run beside the others.
+// The replay tool's picture of the page the suite shows first. The files
+// are named after the case and the process: the other case, and another
+// build's run of this one, may run beside it.
 std::optional<RgbImage> replayed_first_page(const std::string& name, std::string& why) {
-  const std::string png = ::testing::TempDir() + "fullscreen_" + name + "_replayed.png";
-  const std::string script = ::testing::TempDir() + "fullscreen_" + name + "_replayed.txt";
+  const std::string stem = ::testing::TempDir() + "fullscreen_" + name + "_" + std::to_string(getpid());
+  const std::string png = stem + "_replayed.png";
+  const std::string script = stem + "_replayed.txt";
   std::ofstream(script) << "png " << png << "\n";
   const std::string command = bin_dir() + "/tavemont --replay " + script + " > /dev/null";
   if (std::system(command.c_str()) != 0) {
@@ -142,7 +144,13 @@ std::optional<RgbImage> replayed_first_page(const std::string& name, std::string
   std::ifstream in(png, std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::optional<RgbImage> image = decode_png(bytes);
-  if (!image) why = "the replay wrote no picture to " + png;
+  if (!image) {
+    why = "the replay wrote no picture to " + png;
+    return image;
+  }
+  std::error_code ignored;
+  fs::remove(png, ignored);
+  fs::remove(script, ignored);
   return image;
 }
 
@@ -318,8 +326,9 @@ TEST_P(FullscreenInX, AltEnterShowsTheWholePageFullScreenAndBackInTheWindow) {
   // leaks at its end; ./test names the same file.
   const std::string suppressions = std::string(TAVEMONT_SOURCE_DIR) + "/tools/lsan_suppressions.txt";
   const char* lsan = std::getenv("LSAN_OPTIONS");
-  Child suite({bin_dir() + "/tavemont"}, {"DISPLAY=" + display, "SDL_VIDEODRIVER=", "WAYLAND_DISPLAY=",
-                                          "LSAN_OPTIONS=" + std::string(lsan ? lsan : "suppressions=" + suppressions)});
+  Child suite({bin_dir() + "/tavemont"},
+              {"DISPLAY=" + display, "SDL_VIDEODRIVER=", "WAYLAND_DISPLAY=",
+               "LSAN_OPTIONS=" + std::string(lsan ? lsan : "suppressions=" + suppressions + ":print_suppressions=0")});
   ASSERT_TRUE(suite.started());
 
   Window window = 0;

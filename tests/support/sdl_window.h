@@ -1,8 +1,8 @@
 // Test support for the SDL window: the backend opened under SDL's dummy video
-// driver (unless the environment names another, as a benchmark run in a real
-// X server does), its run-name folder, and the events a user makes, pushed
-// into the window's queue as SDL would deliver them. Used by the window's
-// tests and by the idle benchmark, so it throws instead of asserting.
+// driver (or, for the idle benchmark run in a real X server, the driver the
+// environment names), its run-name folder, and the events a user makes,
+// pushed into the window's queue as SDL would deliver them. Used by the
+// window's tests and by the idle benchmark, so it throws instead of asserting.
 #pragma once
 
 #include <SDL.h>
@@ -22,9 +22,16 @@ namespace sdl_window {
 
 namespace fs = std::filesystem;
 
+// Which video driver the window opens on. The tests take the dummy driver
+// whatever the environment says: a desktop that sets SDL_VIDEODRIVER (to
+// wayland or x11, say) would otherwise put their windows on the screen,
+// where a window manager answers their size and mode changes. The benchmark
+// measures in the X server that the environment names, if any.
+enum class Driver { kDummy, kAsTheEnvironmentSays };
+
 // SDL reads the driver's name at SDL_Init, so it is chosen before the backend.
-inline std::string video_driver_chosen() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+inline std::string video_driver_chosen(Driver driver) {
+  setenv("SDL_VIDEODRIVER", "dummy", driver == Driver::kDummy ? 1 : 0);
   return std::getenv("SDL_VIDEODRIVER");
 }
 
@@ -50,7 +57,8 @@ class ProgramDir {
 
 class Window {
  public:
-  Window() : driver_(video_driver_chosen()), backend_(dir_.path().string()) {}
+  explicit Window(Driver driver = Driver::kDummy)
+      : driver_(video_driver_chosen(driver)), backend_(dir_.path().string()) {}
 
   platform::SdlBackend& backend() { return backend_; }
   const fs::path& program_dir() const { return dir_.path(); }
