@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
-#include "menus/waypick/picker_presets.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tests/support/sdl_window.h"
@@ -74,14 +73,19 @@ class QuickClicks : public ::testing::Test {
   Machine machine_;
 };
 
-// Item k of the program menu's picker stands on screen row 2k + 2.
+// A picker laid out as the program menu's: seven items, item k on screen
+// row 2k + 2, one key typed ahead dropped.
+enum class Picker { kMenu = 1 };
+constexpr dialogs::PickerPreset kMenuRows[] = {{Picker::kMenu, 7, 3, 3, 21, 38, "PROGRAM OPTIONS", false}};
+constexpr dialogs::PickerTable kMenu{kMenuRows, /*select_sixteen_colour_mode_first=*/false, /*drop_pending_key=*/true};
+
 int item_pixel_y(int item) { return 8 * (2 * item + 2 - 1) + 3; }
 
 float choose_from_program_menu(Machine& machine) {
   dialogs::ItemTexts items;
   for (int k = 1; k <= 7; ++k) items[static_cast<std::size_t>(k)] = "Item " + std::to_string(k);
   float choice = 0;
-  dialogs::choose_option(machine, choice, waypick::Picker::kProgramOptions, waypick::kPickers, items);
+  dialogs::choose_option(machine, choice, Picker::kMenu, kMenu, items);
   return choice;
 }
 
