@@ -74,13 +74,11 @@ void choose_option(platform::Machine& machine, float& choice, Kind kind, const P
   if (preset.from_set_names) {
     for (int k = 1; k <= rows; ++k) item_text[k] = data_set_names[k];
   }
-  platform::WindowSpec spec;
-  spec.top = preset.top;
-  spec.left = preset.left;
-  spec.bottom = preset.bottom;
-  spec.right = preset.right;
-  spec.title = std::string(preset.title);
-  toolkit.open_window(1, spec);
+  toolkit.open_window(1, {.top = preset.top,
+                          .left = preset.left,
+                          .bottom = preset.bottom,
+                          .right = preset.right,
+                          .title = std::string(preset.title)});
 
   choice = static_cast<float>(select_item(machine, item_text, rows, 0));
 }

@@ -17,14 +17,12 @@ float choose_answer(platform::Machine& machine, dialogs::Kind kind, const Answer
   toolkit.show_mouse();
   screen.locate(1, 1);
 
-  platform::WindowSpec spec;
-  spec.top = preset.top;
-  spec.left = preset.left;
-  spec.bottom = preset.bottom;
-  spec.right = preset.right;
-  spec.border = preset.border;
-  spec.title = std::string(preset.title);
-  toolkit.open_window(1, spec);
+  toolkit.open_window(1, {.top = preset.top,
+                          .left = preset.left,
+                          .bottom = preset.bottom,
+                          .right = preset.right,
+                          .title = std::string(preset.title),
+                          .border = preset.border});
 
   // In whatever colours are in force (the window leaves its own, 15 on 1).
   for (const QuestionLine& line : preset.lines) {
