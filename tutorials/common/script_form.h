@@ -144,10 +144,10 @@ struct Typed {
 };
 
 // A typed entry: its question in a box alone (when given), then the entry
-// at (row, column), or at the cursor when row is 0. The answer is what
-// `judge` makes of it, which may also keep it in the facts; without a
-// judge, the value typed. With `expected`, the answer is 1 when it equals
-// that, else 0.
+// at (row, column), or at the cursor when row is 0. The value typed is kept
+// at `keep` in the facts, when given. The answer is what `judge` makes of
+// it, which may keep more of it in the facts; without a judge, the value
+// typed. With `expected`, the answer is 1 when it equals that, else 0.
 template <typename Facts>
 struct Entry {
   std::string_view question = {};
@@ -155,6 +155,7 @@ struct Entry {
   Reading reading = Reading::kLine;
   float (*judge)(Facts&, const Typed&) = nullptr;
   std::optional<float> expected = std::nullopt;
+  float Facts::*keep = nullptr;  // where in the facts the value typed is also kept
 };
 
 // Prompt lines at rows 1 to 3 of column 1 (an empty one is not printed),
@@ -334,6 +335,7 @@ struct Runner {
     if (!entry.question.empty()) stage.kit.box_only(entry.question);
     if (entry.row != 0) stage.machine.screen.locate(entry.row, entry.column);
     const Typed typed = read_entry(stage.machine, entry.reading);
+    if (entry.keep != nullptr) stage.facts.*entry.keep = typed.value;
     const float value = entry.judge != nullptr ? entry.judge(stage.facts, typed) : typed.value;
     if (entry.expected) return value == *entry.expected ? 1.0f : 0.0f;
     return value;

@@ -20,6 +20,7 @@ enum class S { kWelcome, kQuestion, kRight, kWrong, kWeigh, kTooLight, kPoint, k
 struct Facts {
   float said = 0;
   std::string typed;
+  float grams = 0;
   float hit = 0;
   int counted = 0;
 };
@@ -60,7 +61,12 @@ constexpr Row kRows[] = {
     {.step = S::kRight, .action = Page<Facts>{.mode = ContinueMode::kEraseLabel, .compose = said_yes}},
     {.step = S::kWrong, .action = Page<Facts>{.text = "Are you sure?", .style = BoxStyle::kWarning}},
     {.step = S::kWeigh,
-     .action = Entry<Facts>{.question = "How many grams?", .row = 6, .column = 5, .judge = weighed, .expected = 100},
+     .action = Entry<Facts>{.question = "How many grams?",
+                            .row = 6,
+                            .column = 5,
+                            .judge = weighed,
+                            .expected = 100,
+                            .keep = &Facts::grams},
      .before = {kClearScreen}},
     {.step = S::kTooLight, .action = Page<Facts>{.text = "Try again."}, .before = {kLastBox}},
     {.step = S::kPoint,
@@ -170,6 +176,7 @@ TEST(ScriptForm, TheRunnerClearsDrawsAsksAndWaits) {
 
   EXPECT_EQ(stage.facts.said, 2);
   EXPECT_EQ(stage.facts.typed, "100");
+  EXPECT_EQ(stage.facts.grams, 100);
   EXPECT_EQ(stage.facts.hit, 1);
   EXPECT_EQ(stage.facts.counted, 2);  // the branch sent it back once
   // The drawing with its label from the facts, and both frames.

@@ -61,15 +61,6 @@ float judge_change_answer(F& f, const Typed& typed) {
   if (f.answer.named == Named::kNothing) ++f.tries;
   return item(f.answer.named);
 }
-float keep_ratio(F& f, const Typed& typed) {
-  // Only the number the entry begins with counts, whatever its status.
-  f.ratio = typed.value;
-  return typed.value;
-}
-float keep_second_ratio(F& f, const Typed& typed) {
-  f.second_ratio = typed.value;
-  return typed.value;
-}
 
 // ---------------------------------------------------------------- the drawings
 constexpr Shape kPredictionLines[] = {filled_box(0, 1, 320, 86, 0), line(0, 82, 320, 82, kWhite),
@@ -215,15 +206,16 @@ constexpr SeriesRow kRows[] = {
 
     // ------------------------------------------------ by how much?
     {.step = S::kRatioQuestion, .action = Drawing<F>{.shapes = kRatioQuestion}, .before = kClearTop},
+    // Only the number the entry begins with counts, whatever its status.
     {.step = S::kRatio,
-     .action = Entry<F>{.row = 4, .column = 19, .reading = Reading::kKeys, .judge = keep_ratio},
+     .action = Entry<F>{.row = 4, .column = 19, .reading = Reading::kKeys, .keep = &F::ratio},
      .after = kClearTop},
     {.step = S::kLookAtFlows,
      .action = Page{.text = "Look at the flows...||If the flow with 2 tubes was half the flow through one tube...||",
                     .mode = ContinueMode::kEraseLabel}},
     {.step = S::kRatioAgainQuestion, .action = Drawing<F>{.shapes = kRatioAgainQuestion}, .before = kClearTop},
     {.step = S::kRatioAgain,
-     .action = Entry<F>{.reading = Reading::kLine, .judge = keep_second_ratio},
+     .action = Entry<F>{.reading = Reading::kLine, .keep = &F::second_ratio},
      .after = kClearTop},
     {.step = S::kTwiceAsMuch,
      .action =

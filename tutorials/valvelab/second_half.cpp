@@ -42,20 +42,6 @@ constexpr Shape kRightSideQuestion[] = {
     text(18, 1, "(mmHg) on the RIGHT side"),
 };
 
-// ---------------------------------------------------------------- the typed values
-float net_pressure_typed(Facts& facts, const tutorials::Typed& typed) {
-  facts.net_driving_pressure = typed.value;
-  return typed.value;
-}
-float left_pressure_typed(Facts& facts, const tutorials::Typed& typed) {
-  facts.left_pressure = typed.value;
-  return typed.value;
-}
-float right_pressure_typed(Facts& facts, const tutorials::Typed& typed) {
-  facts.right_pressure = typed.value;
-  return typed.value;
-}
-
 // ---------------------------------------------------------------- the apparatus
 void draw_starting_state_again(Stage& stage) {
   draw_plasma_system(stage);
@@ -81,15 +67,15 @@ constexpr Row kSecondHalf[] = {
     {.step = Step::kWhenWeOpened, .action = Page{kWhenWeOpened}},
     // The typed line echoes inside the question's box.
     {.step = Step::kAskNetPressure,
-     .action = Entry{.question = kNetPressureQuestion, .row = 22, .column = 5, .judge = net_pressure_typed},
+     .action = Entry{.question = kNetPressureQuestion, .row = 22, .column = 5, .keep = &Facts::net_driving_pressure},
      .before = kBelowDrawing,
      .after = kBelowDrawing},
     {.step = Step::kNetPressurePages, .action = Pages{net_pressure_pages}},
     {.step = Step::kLeftQuestion, .action = Drawing{.shapes = kLeftSideQuestion}, .before = kBelowDrawing},
-    {.step = Step::kLeftTyped, .action = Entry{.judge = left_pressure_typed}, .after = kBelowDrawing},
+    {.step = Step::kLeftTyped, .action = Entry{.keep = &Facts::left_pressure}, .after = kBelowDrawing},
     {.step = Step::kLeftJudged, .action = Page{.compose = left_side_page}},
     {.step = Step::kRightQuestion, .action = Drawing{.shapes = kRightSideQuestion}, .before = kBelowDrawing},
-    {.step = Step::kRightTyped, .action = Entry{.judge = right_pressure_typed}, .after = kBelowDrawing},
+    {.step = Step::kRightTyped, .action = Entry{.keep = &Facts::right_pressure}, .after = kBelowDrawing},
     {.step = Step::kRightJudged, .action = Page{.compose = right_side_page}},
     {.step = Step::kAddingUp, .action = Pages{adding_up_pages}},
     // From the starting state redrawn before the question.
