@@ -22,11 +22,11 @@ namespace {
 constexpr const char* kTitle = "Tavemont";
 // A burst of changes (pointer moves, animation) is shown at most this often;
 // the last change of a burst is shown at the next idle after the interval.
-constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 // Without a change nothing is shown again: the window system tells when it
 // needs the picture (exposed, resized, restored, device reset), and a
 // picture presented again and again would cost a waiting program most of its
 // idle budget on a desktop without a graphics processor.
+constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 // How long one idle step of a program that read the clock (a timed wait, an
 // animation) sleeps in the event wait when nothing arrives: short enough for
 // its waits to stay accurate, long enough to cost no CPU.
